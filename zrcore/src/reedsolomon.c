@@ -2,10 +2,11 @@
  *
  * Each lost data shard is rebuilt as one linear combination of the sources
  * used: the first present parity shards (as many as data shards are lost)
- * and the present data shards. The coefficients come from a small Gauss-Jordan
- * elimination on the decoding matrix in the codec's scratch area, so the bulk
- * work is exactly one region multiply(-add) per lost shard and source, and no
- * buffer is touched before the block is known to be solvable. */
+ * and the present data shards. The coefficients come from a closed form for
+ * one or two lost shards and from a small Gauss-Jordan elimination on the
+ * decoding matrix in the codec's scratch area for more, so the bulk work is
+ * exactly one region multiply(-add) per lost shard and source, and no buffer
+ * is touched before the block is known to be solvable. */
 #include "reedsolomon.h"
 
 #include "platform.h"
@@ -106,10 +107,12 @@ static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows,
             }
             swapRows(pivotRow, matrix + (size_t)k * width, width);
         }
-        /* Short rows (few sources) stay with the byte tables: a call into a
-         * vector kernel costs more than it saves there. */
+        /* Rows of fewer than 16 bytes stay with the byte tables: a call into
+         * a vector kernel costs more than it saves there. From 16 bytes the
+         * kernels win, already on one vector and a byte tail (20 data and 4
+         * lost: 250 to 220 ns for the solve; 50 / 10: 2.0 to 0.9 us). */
         const size_t length = (size_t)(width - i);
-        const int vector = length >= 64;
+        const int vector = length >= 16;
         if (pivotRow[i] != 1) {
             if (vector) {
                 codec->scale(pivotRow + i, gfInv[pivotRow[i]], length);
@@ -130,6 +133,79 @@ static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows,
             else {
                 gfMultiplyAddBytes(row + i, pivotRow + i, factor, length);
             }
+        }
+    }
+    return 0;
+}
+
+/* Row j states parity(r_j) = sum_k P[r_j][m_k] lost(m_k) + sum_d P[r_j][d] data(d),
+ * written as [A | I | P_known]; after elimination the right part holds each
+ * lost shard's coefficients over the sources. */
+static int solveByElimination(const ReedSolomonCodec* codec, const uint8_t* parityRows, const uint8_t* missing,
+                              const uint8_t* present, int lost, uint8_t* matrix, int width)
+{
+    const int dataShards = codec->dataShards;
+    const int presentCount = dataShards - lost;
+    for (int j = 0; j < lost; j++) {
+        const uint8_t* parityRow = codec->parityMatrix + (size_t)parityRows[j] * dataShards;
+        uint8_t* row = matrix + (size_t)j * width;
+        for (int k = 0; k < lost; k++) {
+            row[k] = parityRow[missing[k]];
+        }
+        for (int s = 0; s < lost; s++) {
+            row[lost + s] = (s == j);
+        }
+        for (int d = 0; d < presentCount; d++) {
+            row[2 * lost + d] = parityRow[present[d]];
+        }
+    }
+    return gaussJordan(codec, matrix, lost, width);
+}
+
+/* One or two lost shards, the usual case on a stream: lost = A^-1 parity +
+ * A^-1 P_known data, with A^-1 in closed form (for two, the adjugate over the
+ * determinant). Lost shard j's coefficient on parity(r_s) is A^-1[j][s], and
+ * on present data shard d the sum over s of A^-1[j][s] P[r_s][d]: the same
+ * coefficients as the elimination, without building and reducing the matrix,
+ * which was the larger part of a small block's decode. Row j goes where the
+ * elimination leaves it: from column lost of matrix + j * width. */
+static int solveOneOrTwo(const ReedSolomonCodec* codec, const uint8_t* parityRows, const uint8_t* missing,
+                         const uint8_t* present, int lost, uint8_t* matrix, int width)
+{
+    const int dataShards = codec->dataShards;
+    const int presentCount = dataShards - lost;
+    const uint8_t* p0 = codec->parityMatrix + (size_t)parityRows[0] * dataShards;
+    if (lost == 1) {
+        const uint8_t a = p0[missing[0]];
+        if (a == 0) {
+            return -1;
+        }
+        const uint8_t inverse = gfInv[a];
+        const uint8_t* times = gfMulTable[inverse];
+        uint8_t* row = matrix + 1;
+        row[0] = inverse;
+        for (int d = 0; d < presentCount; d++) {
+            row[1 + d] = times[p0[present[d]]];
+        }
+        return 0;
+    }
+    const uint8_t* p1 = codec->parityMatrix + (size_t)parityRows[1] * dataShards;
+    const uint8_t a = p0[missing[0]], b = p0[missing[1]];
+    const uint8_t c = p1[missing[0]], d = p1[missing[1]];
+    const uint8_t determinant = gfMulTable[a][d] ^ gfMulTable[b][c];
+    if (determinant == 0) {
+        return -1;
+    }
+    const uint8_t* times = gfMulTable[gfInv[determinant]];
+    const uint8_t inverse[2][2] = {{times[d], times[b]}, {times[c], times[a]}};
+    for (int j = 0; j < 2; j++) {
+        const uint8_t* times0 = gfMulTable[inverse[j][0]];
+        const uint8_t* times1 = gfMulTable[inverse[j][1]];
+        uint8_t* row = matrix + (size_t)j * width + 2;
+        row[0] = inverse[j][0];
+        row[1] = inverse[j][1];
+        for (int k = 0; k < presentCount; k++) {
+            row[2 + k] = times0[p0[present[k]]] ^ times1[p1[present[k]]];
         }
     }
     return 0;
@@ -189,26 +265,12 @@ int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* 
         }
     }
 
-    /* Row j states parity(r_j) = sum_k P[r_j][m_k] lost(m_k) + sum_d P[r_j][d] data(d),
-     * written as [A | I | P_known]; after elimination the right part holds
-     * each lost shard's coefficients over the sources. */
     const int g = missingCount;
     const int width = g + dataShards;
     uint8_t* matrix = codec->scratch;
-    for (int j = 0; j < g; j++) {
-        const uint8_t* parityRow = codec->parityMatrix + (size_t)parityRows[j] * dataShards;
-        uint8_t* row = matrix + (size_t)j * width;
-        for (int k = 0; k < g; k++) {
-            row[k] = parityRow[missing[k]];
-        }
-        for (int s = 0; s < g; s++) {
-            row[g + s] = (s == j);
-        }
-        for (int d = 0; d < presentCount; d++) {
-            row[2 * g + d] = parityRow[present[d]];
-        }
-    }
-    if (gaussJordan(codec, matrix, g, width) != 0) {
+    const int solved = g <= 2 ? solveOneOrTwo(codec, parityRows, missing, present, g, matrix, width)
+                              : solveByElimination(codec, parityRows, missing, present, g, matrix, width);
+    if (solved != 0) {
         return -1;
     }
 

@@ -52,6 +52,33 @@
         }                                                                                                              \
     } while (0)
 
+/* Calls with at most SMALL_DOT_MAX_SOURCES sources and
+ * SMALL_DOT_MAX_OUTPUTS outputs take a small pass, with both counts as
+ * literals; the others the general one. */
+#define SMALL_DOT_MAX_SOURCES 4
+#define SMALL_DOT_MAX_OUTPUTS 2
+#define SMALL_DOT_BY_SOURCES(pass, outputs)                                                                            \
+    do {                                                                                                               \
+        switch (srcCount) {                                                                                            \
+        case 1: pass(dsts, outputs, srcs, 1, coefficients, coefficientStride, length); break;                          \
+        case 2: pass(dsts, outputs, srcs, 2, coefficients, coefficientStride, length); break;                          \
+        case 3: pass(dsts, outputs, srcs, 3, coefficients, coefficientStride, length); break;                          \
+        default: pass(dsts, outputs, srcs, 4, coefficients, coefficientStride, length); break;                         \
+        }                                                                                                              \
+    } while (0)
+#define SMALL_DOT_OR(pass, general)                                                                                    \
+    do {                                                                                                               \
+        if (srcCount >= 1 && srcCount <= SMALL_DOT_MAX_SOURCES && dstCount == 1) {                                     \
+            SMALL_DOT_BY_SOURCES(pass, 1);                                                                             \
+        }                                                                                                              \
+        else if (srcCount >= 1 && srcCount <= SMALL_DOT_MAX_SOURCES && dstCount == 2) {                                \
+            SMALL_DOT_BY_SOURCES(pass, 2);                                                                             \
+        }                                                                                                              \
+        else {                                                                                                         \
+            general;                                                                                                   \
+        }                                                                                                              \
+    } while (0)
+
 #define SSSE3_FN __attribute__((target("ssse3"), always_inline)) static inline
 #define AVX2_FN __attribute__((target("avx2"), always_inline)) static inline
 
@@ -204,10 +231,70 @@ __attribute__((target("avx2"))) static void scaleAvx2(uint8_t* buf, uint8_t c, s
     regionAvx2(buf, buf, c, length, false);
 }
 
-static void dotProductSsse3(uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs, int srcCount,
-                            const uint8_t* coefficients, size_t coefficientStride, size_t length)
+/* The AVX2 pass below at half the width: up to four outputs per pass over
+ * the sources, 32 bytes at a time in two 16-byte halves, so that each source
+ * chunk is loaded and split into nibbles once for every output. */
+SSSE3_FN void dotPassSsse3(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
+                           const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
-    gfDotProductWith(gfKernelsSsse3(), dsts, dstCount, srcs, srcCount, coefficients, coefficientStride, length);
+    const __m128i mask = _mm_set1_epi8(0x0F);
+    size_t i = 0;
+    for (; i + 32 <= length; i += 32) {
+        __m128i acc0[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        __m128i acc1[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc0[d] = _mm_setzero_si128();
+            acc1[d] = _mm_setzero_si128();
+        }
+        for (int s = 0; s < srcCount; s++) {
+            __m128i x0 = _mm_loadu_si128((const __m128i*)(srcs[s] + i));
+            __m128i x1 = _mm_loadu_si128((const __m128i*)(srcs[s] + i + 16));
+            __m128i low0 = _mm_and_si128(x0, mask);
+            __m128i high0 = _mm_and_si128(_mm_srli_epi64(x0, 4), mask);
+            __m128i low1 = _mm_and_si128(x1, mask);
+            __m128i high1 = _mm_and_si128(_mm_srli_epi64(x1, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+                __m128i lowTable = _mm_load_si128((const __m128i*)gfMulLow[c]);
+                __m128i highTable = _mm_load_si128((const __m128i*)gfMulHigh[c]);
+                acc0[d] = _mm_xor_si128(
+                    acc0[d], _mm_xor_si128(_mm_shuffle_epi8(lowTable, low0), _mm_shuffle_epi8(highTable, high0)));
+                acc1[d] = _mm_xor_si128(
+                    acc1[d], _mm_xor_si128(_mm_shuffle_epi8(lowTable, low1), _mm_shuffle_epi8(highTable, high1)));
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm_storeu_si128((__m128i*)(dsts[d] + i), acc0[d]);
+            _mm_storeu_si128((__m128i*)(dsts[d] + i + 16), acc1[d]);
+        }
+    }
+    if (i < length) {
+        /* The last length mod 32 bytes, through the single-region kernels. */
+        uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        const uint8_t* tailSources[255];
+        for (int d = 0; d < outputs; d++) {
+            tails[d] = dsts[d] + i;
+        }
+        for (int s = 0; s < srcCount; s++) {
+            tailSources[s] = srcs[s] + i;
+        }
+        gfDotProductWith(gfKernelsSsse3(), tails, outputs, tailSources, srcCount, coefficients, coefficientStride,
+                         length - i);
+    }
+}
+
+__attribute__((target("ssse3"))) static void dotProductSsse3(uint8_t* const* dsts, int dstCount,
+                                                             const uint8_t* const* srcs, int srcCount,
+                                                             const uint8_t* coefficients, size_t coefficientStride,
+                                                             size_t length)
+{
+    /* One output gains nothing from the shared nibble split, and the
+     * region kernels' four independent 16-byte chains run faster. */
+    if (dstCount == 1) {
+        gfDotProductWith(gfKernelsSsse3(), dsts, dstCount, srcs, srcCount, coefficients, coefficientStride, length);
+        return;
+    }
+    DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(dotPassSsse3);
 }
 
 /* Up to four outputs per pass over the sources, 64 bytes at a time: each
@@ -430,12 +517,78 @@ AVX512BW_FN void dotPassAvx512(uint8_t* const* dsts, const int outputs, const ui
     }
 }
 
+/* Few sources and outputs (a small block's one or two lost shards out of
+ * up to four): every table pair stays in registers for the whole call
+ * instead of being looked up and broadcast again for every 128 bytes, which
+ * is a good share of such a block's work. sources and outputs are constants
+ * at each call site. */
+AVX512BW_FN void dotPassSmallAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs,
+                                    const int sources, const uint8_t* coefficients, size_t coefficientStride,
+                                    size_t length)
+{
+    const __m512i mask = _mm512_set1_epi8(0x0F);
+    __m512i lowTables[SMALL_DOT_MAX_OUTPUTS][SMALL_DOT_MAX_SOURCES];
+    __m512i highTables[SMALL_DOT_MAX_OUTPUTS][SMALL_DOT_MAX_SOURCES];
+    for (int d = 0; d < outputs; d++) {
+        for (int s = 0; s < sources; s++) {
+            uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+            lowTables[d][s] = broadcastTable512(gfMulLow[c]);
+            highTables[d][s] = broadcastTable512(gfMulHigh[c]);
+        }
+    }
+    size_t i = 0;
+    for (; i + 128 <= length; i += 128) {
+        __m512i acc0[SMALL_DOT_MAX_OUTPUTS], acc1[SMALL_DOT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc0[d] = _mm512_setzero_si512();
+            acc1[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < sources; s++) {
+            __m512i x0 = _mm512_loadu_si512(srcs[s] + i);
+            __m512i x1 = _mm512_loadu_si512(srcs[s] + i + 64);
+            __m512i low0 = _mm512_and_si512(x0, mask);
+            __m512i high0 = _mm512_and_si512(_mm512_srli_epi64(x0, 4), mask);
+            __m512i low1 = _mm512_and_si512(x1, mask);
+            __m512i high1 = _mm512_and_si512(_mm512_srli_epi64(x1, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                acc0[d] = _mm512_ternarylogic_epi64(acc0[d], _mm512_shuffle_epi8(lowTables[d][s], low0),
+                                                    _mm512_shuffle_epi8(highTables[d][s], high0), 0x96);
+                acc1[d] = _mm512_ternarylogic_epi64(acc1[d], _mm512_shuffle_epi8(lowTables[d][s], low1),
+                                                    _mm512_shuffle_epi8(highTables[d][s], high1), 0x96);
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_storeu_si512(dsts[d] + i, acc0[d]);
+            _mm512_storeu_si512(dsts[d] + i + 64, acc1[d]);
+        }
+    }
+    for (; i < length; i += 64) {
+        __mmask64 tail = tailMask512(length - i);
+        __m512i acc[SMALL_DOT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < sources; s++) {
+            __m512i x = _mm512_maskz_loadu_epi8(tail, srcs[s] + i);
+            __m512i low = _mm512_and_si512(x, mask);
+            __m512i high = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                acc[d] = _mm512_ternarylogic_epi64(acc[d], _mm512_shuffle_epi8(lowTables[d][s], low),
+                                                   _mm512_shuffle_epi8(highTables[d][s], high), 0x96);
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_mask_storeu_epi8(dsts[d] + i, tail, acc[d]);
+        }
+    }
+}
+
 __attribute__((target(AVX512BW_TARGET))) static void dotProductAvx512(uint8_t* const* dsts, int dstCount,
                                                                       const uint8_t* const* srcs, int srcCount,
                                                                       const uint8_t* coefficients,
                                                                       size_t coefficientStride, size_t length)
 {
-    DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx512);
+    SMALL_DOT_OR(dotPassSmallAvx512, DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx512));
 }
 
 static const GfKernels avx512Kernels = {
@@ -511,12 +664,40 @@ GFNI_FN void dotPassGfni(uint8_t* const* dsts, const int outputs, const uint8_t*
     }
 }
 
+/* As the AVX-512BW small pass: the few bit matrices stay in registers. */
+GFNI_FN void dotPassSmallGfni(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, const int sources,
+                              const uint8_t* coefficients, size_t coefficientStride, size_t length)
+{
+    __m512i matrices[SMALL_DOT_MAX_OUTPUTS][SMALL_DOT_MAX_SOURCES];
+    for (int d = 0; d < outputs; d++) {
+        for (int s = 0; s < sources; s++) {
+            matrices[d][s] = _mm512_set1_epi64((long long)gfAffine[coefficients[(size_t)d * coefficientStride + s]]);
+        }
+    }
+    for (size_t i = 0; i < length; i += 64) {
+        __mmask64 mask = tailMask(length - i);
+        __m512i acc[SMALL_DOT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < sources; s++) {
+            __m512i x = _mm512_maskz_loadu_epi8(mask, srcs[s] + i);
+            for (int d = 0; d < outputs; d++) {
+                acc[d] = _mm512_xor_si512(acc[d], _mm512_gf2p8affine_epi64_epi8(x, matrices[d][s], 0));
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_mask_storeu_epi8(dsts[d] + i, mask, acc[d]);
+        }
+    }
+}
+
 __attribute__((target(GFNI_TARGET))) static void dotProductGfni(uint8_t* const* dsts, int dstCount,
                                                                 const uint8_t* const* srcs, int srcCount,
                                                                 const uint8_t* coefficients, size_t coefficientStride,
                                                                 size_t length)
 {
-    DOT_PASS_BY_OUTPUT_COUNT(dotPassGfni);
+    SMALL_DOT_OR(dotPassSmallGfni, DOT_PASS_BY_OUTPUT_COUNT(dotPassGfni));
 }
 
 static const GfKernels gfniKernels = {

@@ -89,15 +89,15 @@ TEST(RegionKernels, ScalarIsAlwaysThereAndBestIsAvailable)
 }
 
 // The fused kernel against the reference, for every output count, with zero
-// and one coefficients, source counts around the pass width and lengths that
-// leave every kind of tail.
+// and one coefficients, source counts around the pass width (and every count
+// of the small-block pass) and lengths that leave every kind of tail.
 TEST(RegionKernels, DotProductMatchesTheReference)
 {
     gfInitTables();
     std::mt19937 rng(99);
     for (const GfKernels* kernels : availableKernels()) {
         SCOPED_TRACE(kernels->name);
-        for (int sources : {1, 2, 5, 33, 254}) {
+        for (int sources : {1, 2, 3, 4, 5, 33, 254}) {
             for (int outputs = 1; outputs <= GF_DOT_PRODUCT_MAX_OUTPUTS; outputs++) {
                 for (size_t length : {1, 16, 17, 31, 32, 63, 64, 65, 100, 127, 128, 129, 200, 1408, 1411}) {
                     auto srcs = zrtest::randomShards(rng, sources, static_cast<int>(length));
@@ -371,7 +371,7 @@ TEST(ReedSolomonDecode, RejectsBadArguments)
 
 TEST(ReedSolomonDecode, EveryErasurePatternOfSmallCodes)
 {
-    const std::pair<int, int> codes[] = {{1, 1}, {1, 3}, {3, 1}, {4, 2}, {5, 3}, {10, 4}, {6, 6}};
+    const std::pair<int, int> codes[] = {{1, 1}, {1, 3}, {3, 1}, {4, 2}, {5, 3}, {10, 4}, {6, 6}, {20, 4}};
     for (auto code : codes) {
         const int dataShards = code.first, parityShards = code.second;
         ReedSolomonCodec* rs = reedSolomonCreate(dataShards, parityShards);
@@ -432,28 +432,42 @@ TEST(ReedSolomonDecode, InstalledMatrixRebuildsShardsEncodedWithIt)
 }
 
 // An installed matrix whose pivot is zero without a row exchange is still
-// solved; one that cannot solve the pattern is reported, not guessed.
+// solved; one that cannot solve the pattern is reported, not guessed. One and
+// two lost shards are solved in closed form, more by elimination: both paths.
 TEST(ReedSolomonDecode, InstalledMatrixNeedingRowExchangeOrSingular)
 {
-    ReedSolomonCodec* rs = reedSolomonCreate(2, 2);
-    const uint8_t exchange[4] = {0, 1, 1, 1}; // A[0][0] == 0 when both data shards are lost
-    std::memcpy(rs->parityMatrix, exchange, sizeof(exchange));
-    {
+    struct Case {
+        const char* name;
+        int dataShards;
+        std::vector<uint8_t> matrix; // parity x data
+        std::initializer_list<int> lost;
+        bool solvable;
+    };
+    const Case cases[] = {
+        {"one lost, zero coefficient", 2, {0, 1}, {0}, false},
+        {"two lost, A[0][0] == 0", 2, {0, 1, 1, 1}, {0, 1}, true},
+        {"two lost, singular", 2, {1, 1, 1, 1}, {0, 1}, false},
+        {"three lost, A[0][0] == 0", 3, {0, 1, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2}, true},
+        {"three lost, singular", 3, {1, 1, 0, 1, 1, 0, 0, 0, 1}, {0, 1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int parityShards = static_cast<int>(c.matrix.size()) / c.dataShards;
+        ReedSolomonCodec* rs = reedSolomonCreate(c.dataShards, parityShards);
+        std::memcpy(rs->parityMatrix, c.matrix.data(), c.matrix.size());
         Block block(rs, 40, 8);
-        block.erase(lostSet(4, {0, 1}));
-        EXPECT_EQ(block.decode(rs), 0);
-        EXPECT_TRUE(block.dataRestored());
-    }
-    const uint8_t singular[4] = {1, 1, 1, 1};
-    std::memcpy(rs->parityMatrix, singular, sizeof(singular));
-    {
-        Block block(rs, 40, 9);
-        block.erase(lostSet(4, {0, 1}));
+        block.erase(lostSet(c.dataShards + parityShards, c.lost));
         auto before = block.buffers;
-        EXPECT_EQ(block.decode(rs), -1);
-        EXPECT_EQ(block.buffers, before);
+        if (c.solvable) {
+            EXPECT_EQ(block.decode(rs), 0);
+            EXPECT_TRUE(block.dataRestored());
+        }
+        else {
+            EXPECT_EQ(block.decode(rs), -1);
+            EXPECT_EQ(block.buffers, before);
+        }
+        reedSolomonDestroy(rs);
     }
-    reedSolomonDestroy(rs);
 }
 
 TEST(ReedSolomonDecode, ExtraEntriesBeyondTheBlockAreIgnored)
