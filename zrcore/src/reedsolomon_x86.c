@@ -231,6 +231,23 @@ __attribute__((target("avx2"))) static void scaleAvx2(uint8_t* buf, uint8_t c, s
     regionAvx2(buf, buf, c, length, false);
 }
 
+/* The bytes from offset to length that a wide dot pass leaves, through the
+ * single-region kernels of its level. */
+static void dotProductTail(const GfKernels* kernels, uint8_t* const* dsts, int outputs, const uint8_t* const* srcs,
+                           int srcCount, const uint8_t* coefficients, size_t coefficientStride, size_t offset,
+                           size_t length)
+{
+    uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
+    const uint8_t* tailSources[255];
+    for (int d = 0; d < outputs; d++) {
+        tails[d] = dsts[d] + offset;
+    }
+    for (int s = 0; s < srcCount; s++) {
+        tailSources[s] = srcs[s] + offset;
+    }
+    gfDotProductWith(kernels, tails, outputs, tailSources, srcCount, coefficients, coefficientStride, length - offset);
+}
+
 /* The AVX2 pass below at half the width: up to four outputs per pass over
  * the sources, 32 bytes at a time in two 16-byte halves, so that each source
  * chunk is loaded and split into nibbles once for every output. */
@@ -270,16 +287,7 @@ SSSE3_FN void dotPassSsse3(uint8_t* const* dsts, const int outputs, const uint8_
     }
     if (i < length) {
         /* The last length mod 32 bytes, through the single-region kernels. */
-        uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        const uint8_t* tailSources[255];
-        for (int d = 0; d < outputs; d++) {
-            tails[d] = dsts[d] + i;
-        }
-        for (int s = 0; s < srcCount; s++) {
-            tailSources[s] = srcs[s] + i;
-        }
-        gfDotProductWith(gfKernelsSsse3(), tails, outputs, tailSources, srcCount, coefficients, coefficientStride,
-                         length - i);
+        dotProductTail(gfKernelsSsse3(), dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, length);
     }
 }
 
@@ -338,16 +346,7 @@ AVX2_FN void dotPassAvx2(uint8_t* const* dsts, const int outputs, const uint8_t*
     }
     if (i < length) {
         /* The last length mod 64 bytes, through the single-region kernels. */
-        uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        const uint8_t* tailSources[255];
-        for (int d = 0; d < outputs; d++) {
-            tails[d] = dsts[d] + i;
-        }
-        for (int s = 0; s < srcCount; s++) {
-            tailSources[s] = srcs[s] + i;
-        }
-        gfDotProductWith(gfKernelsAvx2(), tails, outputs, tailSources, srcCount, coefficients, coefficientStride,
-                         length - i);
+        dotProductTail(gfKernelsAvx2(), dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, length);
     }
 }
 
