@@ -3,12 +3,13 @@
  * Each lost data shard is rebuilt as one linear combination of the sources
  * used: the first present parity shards (as many as data shards are lost)
  * and the present data shards. The coefficients come from a closed form for
- * one or two lost shards and from a small Gauss-Jordan elimination on the
- * decoding matrix in the codec's scratch area for more, so the bulk work is
+ * one or two lost shards and, for more, from a small Gauss-Jordan elimination
+ * in the codec's scratch area and a dot product, so the bulk work is
  * exactly one region multiply(-add) per lost shard and source, and no buffer
  * is touched before the block is known to be solvable. */
 #include "reedsolomon.h"
 
+#include "cpuarch.h"
 #include "platform.h"
 
 #include <string.h>
@@ -26,12 +27,14 @@ static int minInt(int a, int b)
     return a < b ? a : b;
 }
 
-/* Rows of the decoding matrix: at most min(data, parity) lost shards can be
- * rebuilt; each row holds the lost shards' columns and one column per source. */
+/* At most min(data, parity) lost shards can be rebuilt. The scratch area
+ * holds the decoding matrix (a row per lost shard: the lost shards' columns
+ * and one column per source), then [A | I] while A is inverted, then the
+ * present data columns of the chosen parity rows. */
 static size_t scratchSize(int dataShards, int parityShards)
 {
     size_t rows = (size_t)minInt(dataShards, parityShards);
-    return rows * (rows + (size_t)dataShards);
+    return rows * (rows + (size_t)dataShards) + rows * 2 * rows + rows * (size_t)dataShards;
 }
 
 ReedSolomonCodec* reedSolomonCreate(int dataShards, int parityShards)
@@ -138,28 +141,63 @@ static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows,
     return 0;
 }
 
-/* Row j states parity(r_j) = sum_k P[r_j][m_k] lost(m_k) + sum_d P[r_j][d] data(d),
- * written as [A | I | P_known]; after elimination the right part holds each
- * lost shard's coefficients over the sources. */
-static int solveByElimination(const ReedSolomonCodec* codec, const uint8_t* parityRows, const uint8_t* missing,
-                              const uint8_t* present, int lost, uint8_t* matrix, int width)
+/* The path of three or more lost shards stays out of line: inlined into
+ * the decode call, its arrays and registers weighed on every small block's
+ * call too (4 data, 1 lost: about 3 of 73 ns). */
+#if CORVANTIS_COMPILER_MSVC
+#define RS_OUT_OF_LINE __declspec(noinline)
+#else
+#define RS_OUT_OF_LINE __attribute__((noinline))
+#endif
+
+/* Three or more lost shards. Row j states
+ * parity(r_j) = sum_k A[j][k] lost(m_k) + sum_d P[r_j][d] data(d), with
+ * A[j][k] = P[r_j][m_k], so lost = A^-1 parity + A^-1 P_known data. Only
+ * [A | I] is reduced, and A^-1 P_known, every lost shard's coefficients on
+ * the present data shards, is a dot product of A^-1 with the rows of
+ * P_known through the codec's kernel: reducing all of [A | I | P_known]
+ * took row operations on the full width, each reading the row the one
+ * before had just written (20 data, 4 lost: 210 to 145 ns). Row j of A^-1
+ * goes where that reduction left it, to column lost of row j of the
+ * decoding matrix, and row j of the product after it. */
+RS_OUT_OF_LINE static int solveByInverse(const ReedSolomonCodec* codec, const uint8_t* parityRows,
+                                         const uint8_t* missing, const uint8_t* present, int lost, uint8_t* matrix,
+                                         int width)
 {
     const int dataShards = codec->dataShards;
     const int presentCount = dataShards - lost;
+    const int rows = minInt(dataShards, codec->parityShards);
+    uint8_t* reduced = codec->scratch + (size_t)rows * (size_t)(rows + dataShards);
+    uint8_t* known = reduced + (size_t)rows * 2 * (size_t)rows;
+    const uint8_t* knownRows[RS_MAX_SHARDS];
     for (int j = 0; j < lost; j++) {
         const uint8_t* parityRow = codec->parityMatrix + (size_t)parityRows[j] * dataShards;
-        uint8_t* row = matrix + (size_t)j * width;
+        uint8_t* row = reduced + (size_t)j * 2 * lost;
+        uint8_t* knownRow = known + (size_t)j * presentCount;
         for (int k = 0; k < lost; k++) {
             row[k] = parityRow[missing[k]];
-        }
-        for (int s = 0; s < lost; s++) {
-            row[lost + s] = (s == j);
+            row[lost + k] = (k == j);
         }
         for (int d = 0; d < presentCount; d++) {
-            row[2 * lost + d] = parityRow[present[d]];
+            knownRow[d] = parityRow[present[d]];
+        }
+        knownRows[j] = knownRow;
+    }
+    if (gaussJordan(codec, reduced, lost, 2 * lost) != 0) {
+        return -1;
+    }
+    uint8_t* products[RS_MAX_SHARDS];
+    for (int j = 0; j < lost; j++) {
+        memcpy(matrix + (size_t)j * width + lost, reduced + (size_t)j * 2 * lost + lost, (size_t)lost);
+        products[j] = matrix + (size_t)j * width + 2 * lost;
+    }
+    if (presentCount > 0) {
+        for (int j = 0; j < lost; j += GF_DOT_PRODUCT_MAX_OUTPUTS) {
+            codec->dotProduct(products + j, minInt(GF_DOT_PRODUCT_MAX_OUTPUTS, lost - j), knownRows, lost,
+                              matrix + (size_t)j * width + lost, (size_t)width, (size_t)presentCount);
         }
     }
-    return gaussJordan(codec, matrix, lost, width);
+    return 0;
 }
 
 /* One or two lost shards, the usual case on a stream: lost = A^-1 parity +
@@ -269,7 +307,7 @@ int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* 
     const int width = g + dataShards;
     uint8_t* matrix = codec->scratch;
     const int solved = g <= 2 ? solveOneOrTwo(codec, parityRows, missing, present, g, matrix, width)
-                              : solveByElimination(codec, parityRows, missing, present, g, matrix, width);
+                              : solveByInverse(codec, parityRows, missing, present, g, matrix, width);
     if (solved != 0) {
         return -1;
     }

@@ -456,63 +456,71 @@ __attribute__((target(AVX512BW_TARGET))) static void scaleAvx512(uint8_t* buf, u
     regionAvx512(buf, buf, c, length, false);
 }
 
-/* As the AVX2 pass, two 64-byte halves per source load and table pair, but
- * with the 32 registers of AVX-512 all six outputs in one pass (12
- * accumulators). The last length mod 128 bytes run through masked 64-byte
- * steps. */
+/* One step of the dot product over `vectors` 64-byte vectors from offset,
+ * the last of them under lastMask (all ones but at the end of the region).
+ * Each source vector is split into nibbles once for every output, and each
+ * output's table pair, looked up and broadcast once per source, serves all
+ * the vectors of the step. */
+#define DOT_STEP_MAX_VECTORS 4
+AVX512BW_FN void dotStepAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
+                               const uint8_t* coefficients, size_t coefficientStride, size_t offset, const int vectors,
+                               __mmask64 lastMask)
+{
+    const __m512i mask = _mm512_set1_epi8(0x0F);
+    __m512i acc[GF_DOT_PRODUCT_MAX_OUTPUTS][DOT_STEP_MAX_VECTORS];
+    for (int d = 0; d < outputs; d++) {
+        for (int v = 0; v < vectors; v++) {
+            acc[d][v] = _mm512_setzero_si512();
+        }
+    }
+    for (int s = 0; s < srcCount; s++) {
+        __m512i low[DOT_STEP_MAX_VECTORS], high[DOT_STEP_MAX_VECTORS];
+        for (int v = 0; v < vectors; v++) {
+            __m512i x = _mm512_maskz_loadu_epi8(v == vectors - 1 ? lastMask : ~(__mmask64)0, srcs[s] + offset + 64 * v);
+            low[v] = _mm512_and_si512(x, mask);
+            high[v] = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
+        }
+        for (int d = 0; d < outputs; d++) {
+            uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+            __m512i lowTable = broadcastTable512(gfMulLow[c]);
+            __m512i highTable = broadcastTable512(gfMulHigh[c]);
+            for (int v = 0; v < vectors; v++) {
+                acc[d][v] = _mm512_ternarylogic_epi64(acc[d][v], _mm512_shuffle_epi8(lowTable, low[v]),
+                                                      _mm512_shuffle_epi8(highTable, high[v]), 0x96);
+            }
+        }
+    }
+    for (int d = 0; d < outputs; d++) {
+        for (int v = 0; v < vectors; v++) {
+            _mm512_mask_storeu_epi8(dsts[d] + offset + 64 * v, v == vectors - 1 ? lastMask : ~(__mmask64)0, acc[d][v]);
+        }
+    }
+}
+
+/* The 32 registers of AVX-512 hold the accumulators of all six outputs in
+ * one pass over the sources. A step covers as many 64-byte vectors as the
+ * registers hold beside them (four for up to three outputs, three for four,
+ * two for five and six), so that each table pair, looked up and broadcast
+ * once per source and step, serves more bytes: 20 sources into 2 outputs,
+ * the kernel alone took 0.69 of ISA-L's time with two vectors a step and
+ * 0.62 with four; four outputs, 0.73 with two and 0.66 with three (with
+ * four the registers run out). What the steps leave runs two vectors and
+ * then one at a time, the last one masked. */
 AVX512BW_FN void dotPassAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
                                const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
-    const __m512i mask = _mm512_set1_epi8(0x0F);
+    const int vectors = outputs <= 3 ? 4 : outputs == 4 ? 3 : 2;
     size_t i = 0;
-    for (; i + 128 <= length; i += 128) {
-        __m512i acc0[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        __m512i acc1[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        for (int d = 0; d < outputs; d++) {
-            acc0[d] = _mm512_setzero_si512();
-            acc1[d] = _mm512_setzero_si512();
-        }
-        for (int s = 0; s < srcCount; s++) {
-            __m512i x0 = _mm512_loadu_si512(srcs[s] + i);
-            __m512i x1 = _mm512_loadu_si512(srcs[s] + i + 64);
-            __m512i low0 = _mm512_and_si512(x0, mask);
-            __m512i high0 = _mm512_and_si512(_mm512_srli_epi64(x0, 4), mask);
-            __m512i low1 = _mm512_and_si512(x1, mask);
-            __m512i high1 = _mm512_and_si512(_mm512_srli_epi64(x1, 4), mask);
-            for (int d = 0; d < outputs; d++) {
-                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
-                __m512i lowTable = broadcastTable512(gfMulLow[c]);
-                __m512i highTable = broadcastTable512(gfMulHigh[c]);
-                acc0[d] = _mm512_ternarylogic_epi64(acc0[d], _mm512_shuffle_epi8(lowTable, low0),
-                                                    _mm512_shuffle_epi8(highTable, high0), 0x96);
-                acc1[d] = _mm512_ternarylogic_epi64(acc1[d], _mm512_shuffle_epi8(lowTable, low1),
-                                                    _mm512_shuffle_epi8(highTable, high1), 0x96);
-            }
-        }
-        for (int d = 0; d < outputs; d++) {
-            _mm512_storeu_si512(dsts[d] + i, acc0[d]);
-            _mm512_storeu_si512(dsts[d] + i + 64, acc1[d]);
+    for (; i + 64 * (size_t)vectors <= length; i += 64 * (size_t)vectors) {
+        dotStepAvx512(dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, vectors, ~(__mmask64)0);
+    }
+    if (vectors > 2) {
+        for (; i + 128 <= length; i += 128) {
+            dotStepAvx512(dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, 2, ~(__mmask64)0);
         }
     }
     for (; i < length; i += 64) {
-        __mmask64 tail = tailMask512(length - i);
-        __m512i acc[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        for (int d = 0; d < outputs; d++) {
-            acc[d] = _mm512_setzero_si512();
-        }
-        for (int s = 0; s < srcCount; s++) {
-            __m512i x = _mm512_maskz_loadu_epi8(tail, srcs[s] + i);
-            __m512i low = _mm512_and_si512(x, mask);
-            __m512i high = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
-            for (int d = 0; d < outputs; d++) {
-                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
-                acc[d] = _mm512_ternarylogic_epi64(acc[d], _mm512_shuffle_epi8(broadcastTable512(gfMulLow[c]), low),
-                                                   _mm512_shuffle_epi8(broadcastTable512(gfMulHigh[c]), high), 0x96);
-            }
-        }
-        for (int d = 0; d < outputs; d++) {
-            _mm512_mask_storeu_epi8(dsts[d] + i, tail, acc[d]);
-        }
+        dotStepAvx512(dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, 1, tailMask512(length - i));
     }
 }
 
