@@ -28,13 +28,13 @@ static int minInt(int a, int b)
 }
 
 /* At most min(data, parity) lost shards can be rebuilt. The scratch area
- * holds the decoding matrix (a row per lost shard: the lost shards' columns
- * and one column per source), then [A | I] while A is inverted, then the
- * present data columns of the chosen parity rows. */
+ * holds the decoding matrix (a row of coefficients per lost shard, one per
+ * source), then [A | I] while A is inverted, then the present data columns
+ * of the chosen parity rows. */
 static size_t scratchSize(int dataShards, int parityShards)
 {
     size_t rows = (size_t)minInt(dataShards, parityShards);
-    return rows * (rows + (size_t)dataShards) + rows * 2 * rows + rows * (size_t)dataShards;
+    return rows * (size_t)dataShards + rows * 2 * rows + rows * (size_t)dataShards;
 }
 
 ReedSolomonCodec* reedSolomonCreate(int dataShards, int parityShards)
@@ -150,24 +150,25 @@ static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows,
 #define RS_OUT_OF_LINE __attribute__((noinline))
 #endif
 
-/* Three or more lost shards. Row j states
- * parity(r_j) = sum_k A[j][k] lost(m_k) + sum_d P[r_j][d] data(d), with
- * A[j][k] = P[r_j][m_k], so lost = A^-1 parity + A^-1 P_known data. Only
- * [A | I] is reduced, and A^-1 P_known, every lost shard's coefficients on
- * the present data shards, is a dot product of A^-1 with the rows of
- * P_known through the codec's kernel: reducing all of [A | I | P_known]
- * took row operations on the full width, each reading the row the one
- * before had just written (20 data, 4 lost: 210 to 145 ns). Row j of A^-1
- * goes where that reduction left it, to column lost of row j of the
- * decoding matrix, and row j of the product after it. */
+/* Row j states parity(r_j) = sum_k A[j][k] lost(m_k) + sum_d P[r_j][d] data(d),
+ * with A[j][k] = P[r_j][m_k], so lost = A^-1 P_known data + A^-1 parity: lost
+ * shard j's coefficient on present data shard d is the sum over s of
+ * A^-1[j][s] P[r_s][d], on parity(r_s) A^-1[j][s]. Row j of the decoding
+ * matrix, matrix + j * dataShards, holds them in the order of the sources:
+ * the present data shards, then the chosen parity shards. */
+
+/* Three or more lost shards. Only [A | I] is reduced, and A^-1 P_known is a
+ * dot product of A^-1 with the rows of P_known through the codec's kernel:
+ * reducing all of [A | I | P_known] took row operations on the full width,
+ * each reading the row the one before had just written (20 data, 4 lost:
+ * 210 to 145 ns). */
 RS_OUT_OF_LINE static int solveByInverse(const ReedSolomonCodec* codec, const uint8_t* parityRows,
-                                         const uint8_t* missing, const uint8_t* present, int lost, uint8_t* matrix,
-                                         int width)
+                                         const uint8_t* missing, const uint8_t* present, int lost, uint8_t* matrix)
 {
     const int dataShards = codec->dataShards;
     const int presentCount = dataShards - lost;
     const int rows = minInt(dataShards, codec->parityShards);
-    uint8_t* reduced = codec->scratch + (size_t)rows * (size_t)(rows + dataShards);
+    uint8_t* reduced = codec->scratch + (size_t)rows * (size_t)dataShards;
     uint8_t* known = reduced + (size_t)rows * 2 * (size_t)rows;
     const uint8_t* knownRows[RS_MAX_SHARDS];
     for (int j = 0; j < lost; j++) {
@@ -188,27 +189,24 @@ RS_OUT_OF_LINE static int solveByInverse(const ReedSolomonCodec* codec, const ui
     }
     uint8_t* products[RS_MAX_SHARDS];
     for (int j = 0; j < lost; j++) {
-        memcpy(matrix + (size_t)j * width + lost, reduced + (size_t)j * 2 * lost + lost, (size_t)lost);
-        products[j] = matrix + (size_t)j * width + 2 * lost;
+        products[j] = matrix + (size_t)j * dataShards;
+        memcpy(products[j] + presentCount, reduced + (size_t)j * 2 * lost + lost, (size_t)lost);
     }
     if (presentCount > 0) {
         for (int j = 0; j < lost; j += GF_DOT_PRODUCT_MAX_OUTPUTS) {
             codec->dotProduct(products + j, minInt(GF_DOT_PRODUCT_MAX_OUTPUTS, lost - j), knownRows, lost,
-                              matrix + (size_t)j * width + lost, (size_t)width, (size_t)presentCount);
+                              products[j] + presentCount, (size_t)dataShards, (size_t)presentCount);
         }
     }
     return 0;
 }
 
-/* One or two lost shards, the usual case on a stream: lost = A^-1 parity +
- * A^-1 P_known data, with A^-1 in closed form (for two, the adjugate over the
- * determinant). Lost shard j's coefficient on parity(r_s) is A^-1[j][s], and
- * on present data shard d the sum over s of A^-1[j][s] P[r_s][d]: the same
- * coefficients as the elimination, without building and reducing the matrix,
- * which was the larger part of a small block's decode. Row j goes where the
- * elimination leaves it: from column lost of matrix + j * width. */
+/* One or two lost shards, the usual case on a stream: A^-1 in closed form
+ * (for two, the adjugate over the determinant) and A^-1 P_known multiplied
+ * out through the byte tables, without building and reducing a matrix, which
+ * was the larger part of a small block's decode. */
 static int solveOneOrTwo(const ReedSolomonCodec* codec, const uint8_t* parityRows, const uint8_t* missing,
-                         const uint8_t* present, int lost, uint8_t* matrix, int width)
+                         const uint8_t* present, int lost, uint8_t* matrix)
 {
     const int dataShards = codec->dataShards;
     const int presentCount = dataShards - lost;
@@ -220,11 +218,10 @@ static int solveOneOrTwo(const ReedSolomonCodec* codec, const uint8_t* parityRow
         }
         const uint8_t inverse = gfInv[a];
         const uint8_t* times = gfMulTable[inverse];
-        uint8_t* row = matrix + 1;
-        row[0] = inverse;
         for (int d = 0; d < presentCount; d++) {
-            row[1 + d] = times[p0[present[d]]];
+            matrix[d] = times[p0[present[d]]];
         }
+        matrix[presentCount] = inverse;
         return 0;
     }
     const uint8_t* p1 = codec->parityMatrix + (size_t)parityRows[1] * dataShards;
@@ -239,12 +236,12 @@ static int solveOneOrTwo(const ReedSolomonCodec* codec, const uint8_t* parityRow
     for (int j = 0; j < 2; j++) {
         const uint8_t* times0 = gfMulTable[inverse[j][0]];
         const uint8_t* times1 = gfMulTable[inverse[j][1]];
-        uint8_t* row = matrix + (size_t)j * width + 2;
-        row[0] = inverse[j][0];
-        row[1] = inverse[j][1];
+        uint8_t* row = matrix + (size_t)j * dataShards;
         for (int k = 0; k < presentCount; k++) {
-            row[2 + k] = times0[p0[present[k]]] ^ times1[p1[present[k]]];
+            row[k] = times0[p0[present[k]]] ^ times1[p1[present[k]]];
         }
+        row[presentCount] = inverse[j][0];
+        row[presentCount + 1] = inverse[j][1];
     }
     return 0;
 }
@@ -255,17 +252,28 @@ int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* 
         return -1;
     }
 
+    /* Sources in the order of the decoding matrix's columns: the present
+     * data shards, then the first present parity shards, as many as data
+     * shards are lost; missingCount + presentCount == dataShards. One scan
+     * fills both, and a missing buffer is only an error when something is
+     * to be rebuilt. */
     const int dataShards = codec->dataShards;
     uint8_t missing[RS_MAX_SHARDS];
     uint8_t present[RS_MAX_SHARDS];
     uint8_t parityRows[RS_MAX_SHARDS];
+    const uint8_t* sources[RS_MAX_SHARDS];
+    uint8_t* outputs[RS_MAX_SHARDS];
     int missingCount = 0;
     int presentCount = 0;
+    int noBuffer = 0;
     for (int i = 0; i < dataShards; i++) {
+        noBuffer |= shards[i] == NULL;
         if (marks[i]) {
+            outputs[missingCount] = shards[i];
             missing[missingCount++] = (uint8_t)i;
         }
         else {
+            sources[presentCount] = shards[i];
             present[presentCount++] = (uint8_t)i;
         }
     }
@@ -276,49 +284,25 @@ int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* 
     int parityCount = 0;
     for (int i = dataShards; i < codec->totalShards && parityCount < missingCount; i++) {
         if (!marks[i]) {
+            noBuffer |= shards[i] == NULL;
+            sources[presentCount + parityCount] = shards[i];
             parityRows[parityCount++] = (uint8_t)(i - dataShards);
         }
     }
-    if (parityCount < missingCount) {
+    if (parityCount < missingCount || noBuffer) {
         return -1;
-    }
-
-    /* Sources in column order: the chosen parity shards, then the present
-     * data shards; missingCount + presentCount == dataShards. */
-    const uint8_t* sources[RS_MAX_SHARDS];
-    for (int j = 0; j < parityCount; j++) {
-        sources[j] = shards[dataShards + parityRows[j]];
-    }
-    for (int d = 0; d < presentCount; d++) {
-        sources[parityCount + d] = shards[present[d]];
-    }
-    for (int s = 0; s < dataShards; s++) {
-        if (sources[s] == NULL) {
-            return -1;
-        }
-    }
-    for (int j = 0; j < missingCount; j++) {
-        if (shards[missing[j]] == NULL) {
-            return -1;
-        }
     }
 
     const int g = missingCount;
-    const int width = g + dataShards;
     uint8_t* matrix = codec->scratch;
-    const int solved = g <= 2 ? solveOneOrTwo(codec, parityRows, missing, present, g, matrix, width)
-                              : solveByInverse(codec, parityRows, missing, present, g, matrix, width);
+    const int solved = g <= 2 ? solveOneOrTwo(codec, parityRows, missing, present, g, matrix)
+                              : solveByInverse(codec, parityRows, missing, present, g, matrix);
     if (solved != 0) {
         return -1;
     }
-
-    uint8_t* outputs[RS_MAX_SHARDS];
-    for (int j = 0; j < g; j++) {
-        outputs[j] = shards[missing[j]];
-    }
     for (int j = 0; j < g; j += GF_DOT_PRODUCT_MAX_OUTPUTS) {
         int count = minInt(GF_DOT_PRODUCT_MAX_OUTPUTS, g - j);
-        codec->dotProduct(outputs + j, count, sources, dataShards, matrix + (size_t)j * width + g, (size_t)width,
+        codec->dotProduct(outputs + j, count, sources, dataShards, matrix + (size_t)j * dataShards, (size_t)dataShards,
                           (size_t)shardSize);
     }
     return 0;
