@@ -94,8 +94,7 @@ static void swapRows(uint8_t* a, uint8_t* b, int width)
 /* Reduces the left rows x rows block of the rows x width matrix to the
  * identity. Row exchanges keep a caller-installed matrix whose leading minors
  * vanish solvable; a singular block gives -1. The row operations are region
- * operations, so they run through the codec's vector kernels: with many
- * sources the elimination is a good share of a block's decoding. */
+ * operations, and long rows run through the codec's vector kernels. */
 static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows, int width)
 {
     for (int i = 0; i < rows; i++) {
@@ -110,12 +109,14 @@ static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows,
             }
             swapRows(pivotRow, matrix + (size_t)k * width, width);
         }
-        /* Rows of fewer than 16 bytes stay with the byte tables: a call into
-         * a vector kernel costs more than it saves there. From 16 bytes the
-         * kernels win, already on one vector and a byte tail (20 data and 4
-         * lost: 250 to 220 ns for the solve; 50 / 10: 2.0 to 0.9 us). */
+        /* Rows of fewer than 32 bytes stay with the byte tables: a call into
+         * a vector kernel costs more than it saves there, and the next
+         * pivot's reads of the rows it wrote wait for its wide stores
+         * ([A | I] of 60 data and 10 lost, rows of 20 bytes: the solve 1,067
+         * to 899 ns with the byte tables). Longer rows, from 16 lost shards
+         * on, go through the kernels. */
         const size_t length = (size_t)(width - i);
-        const int vector = length >= 16;
+        const int vector = length >= 32;
         if (pivotRow[i] != 1) {
             if (vector) {
                 codec->scale(pivotRow + i, gfInv[pivotRow[i]], length);
