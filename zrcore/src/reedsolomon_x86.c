@@ -7,6 +7,7 @@
 #include "reedsolomon_kernels.h"
 
 #include <stdbool.h>
+#include <string.h>
 
 #include "cpuarch.h"
 
@@ -231,21 +232,35 @@ __attribute__((target("avx2"))) static void scaleAvx2(uint8_t* buf, uint8_t c, s
     regionAvx2(buf, buf, c, length, false);
 }
 
-/* The bytes from offset to length that a wide dot pass leaves, through the
- * single-region kernels of its level. */
+/* The bytes from offset to length, fewer than DOT_TAIL_BLOCK, that a wide
+ * dot pass leaves: copied into blocks of that size, run through the level's
+ * own dot product and copied back. One pass over a few bytes of every source,
+ * rather than a single-region call per source and output, which made short
+ * rows (a solve's coefficient products of up to 63 bytes) slower than the
+ * elimination they replaced. */
+#define DOT_TAIL_BLOCK 64
 static void dotProductTail(const GfKernels* kernels, uint8_t* const* dsts, int outputs, const uint8_t* const* srcs,
                            int srcCount, const uint8_t* coefficients, size_t coefficientStride, size_t offset,
                            size_t length)
 {
-    uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
-    const uint8_t* tailSources[255];
-    for (int d = 0; d < outputs; d++) {
-        tails[d] = dsts[d] + offset;
-    }
+    const size_t bytes = length - offset;
+    uint8_t staged[255][DOT_TAIL_BLOCK];
+    uint8_t results[GF_DOT_PRODUCT_MAX_OUTPUTS][DOT_TAIL_BLOCK];
+    const uint8_t* stagedSources[255];
+    uint8_t* stagedOutputs[GF_DOT_PRODUCT_MAX_OUTPUTS];
     for (int s = 0; s < srcCount; s++) {
-        tailSources[s] = srcs[s] + offset;
+        memcpy(staged[s], srcs[s] + offset, bytes);
+        memset(staged[s] + bytes, 0, DOT_TAIL_BLOCK - bytes);
+        stagedSources[s] = staged[s];
     }
-    gfDotProductWith(kernels, tails, outputs, tailSources, srcCount, coefficients, coefficientStride, length - offset);
+    for (int d = 0; d < outputs; d++) {
+        stagedOutputs[d] = results[d];
+    }
+    kernels->dotProduct(stagedOutputs, outputs, stagedSources, srcCount, coefficients, coefficientStride,
+                        DOT_TAIL_BLOCK);
+    for (int d = 0; d < outputs; d++) {
+        memcpy(dsts[d] + offset, results[d], bytes);
+    }
 }
 
 /* The AVX2 pass below at half the width: up to four outputs per pass over
