@@ -32,8 +32,9 @@
         }                                                                                                              \
     } while (0)
 
-/* The same for passes whose accumulators fill the 16 vector registers at
- * four outputs: more outputs take a second pass over the sources. */
+/* The same for passes whose accumulators fill the vector registers at four
+ * outputs (the 16 of SSSE3 and AVX2, and the 32 of AVX-512BW at three
+ * vectors a step): more outputs take a second pass over the sources. */
 #define DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(pass)                                                                           \
     do {                                                                                                               \
         switch (dstCount) {                                                                                            \
@@ -512,19 +513,21 @@ AVX512BW_FN void dotStepAvx512(uint8_t* const* dsts, const int outputs, const ui
     }
 }
 
-/* The 32 registers of AVX-512 hold the accumulators of all six outputs in
- * one pass over the sources. A step covers as many 64-byte vectors as the
- * registers hold beside them (four for up to three outputs, three for four,
- * two for five and six), so that each table pair, looked up and broadcast
- * once per source and step, serves more bytes: 20 sources into 2 outputs,
- * the kernel alone took 0.69 of ISA-L's time with two vectors a step and
- * 0.62 with four; four outputs, 0.73 with two and 0.66 with three (with
- * four the registers run out). What the steps leave runs two vectors and
- * then one at a time, the last one masked. */
+/* A step covers as many 64-byte vectors as the 32 registers of AVX-512
+ * hold beside the accumulators (four for up to three outputs, three for
+ * four), so that each table pair, looked up and broadcast once per source
+ * and step, serves more bytes: 20 sources into 2 outputs, the kernel alone
+ * took 0.69 of ISA-L's time with two vectors a step and 0.62 with four;
+ * four outputs, 0.73 with two and 0.66 with three (with four the registers
+ * run out). Five and six outputs are passed as three and two or three and
+ * three: two passes over the sources, and still 7 % less time at 60 and 200
+ * sources into six outputs than one pass at two vectors a step. What the
+ * steps leave runs two vectors and then one at a time, the last one
+ * masked. */
 AVX512BW_FN void dotPassAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
                                const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
-    const int vectors = outputs <= 3 ? 4 : outputs == 4 ? 3 : 2;
+    const int vectors = outputs <= 3 ? 4 : 3;
     size_t i = 0;
     for (; i + 64 * (size_t)vectors <= length; i += 64 * (size_t)vectors) {
         dotStepAvx512(dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, vectors, ~(__mmask64)0);
@@ -610,7 +613,7 @@ __attribute__((target(AVX512BW_TARGET))) static void dotProductAvx512(uint8_t* c
                                                                       const uint8_t* coefficients,
                                                                       size_t coefficientStride, size_t length)
 {
-    SMALL_DOT_OR(dotPassSmallAvx512, DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx512));
+    SMALL_DOT_OR(dotPassSmallAvx512, DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(dotPassAvx512));
 }
 
 static const GfKernels avx512Kernels = {
