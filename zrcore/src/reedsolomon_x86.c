@@ -238,11 +238,13 @@ __attribute__((target("avx2"))) static void scaleAvx2(uint8_t* buf, uint8_t c, s
  * own dot product and copied back. One pass over a few bytes of every source,
  * rather than a single-region call per source and output, which made short
  * rows (a solve's coefficient products of up to 63 bytes) slower than the
- * elimination they replaced. */
+ * elimination they replaced. Out of line, so that its 16 KiB of staging
+ * stays out of the stack frame of every pass. */
 #define DOT_TAIL_BLOCK 64
-static void dotProductTail(const GfKernels* kernels, uint8_t* const* dsts, int outputs, const uint8_t* const* srcs,
-                           int srcCount, const uint8_t* coefficients, size_t coefficientStride, size_t offset,
-                           size_t length)
+__attribute__((noinline)) static void dotProductTail(const GfKernels* kernels, uint8_t* const* dsts, int outputs,
+                                                     const uint8_t* const* srcs, int srcCount,
+                                                     const uint8_t* coefficients, size_t coefficientStride,
+                                                     size_t offset, size_t length)
 {
     const size_t bytes = length - offset;
     uint8_t staged[255][DOT_TAIL_BLOCK];
