@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <isa-l/erasure_code.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,28 +172,38 @@ std::string label(Scenario s)
     return std::to_string(s.dataShards) + "/" + std::to_string(s.lostData);
 }
 
-// Keeps each run's throughput so that the ratios can be printed at the end.
+// Keeps each case's throughput so that the ratios can be printed at the end:
+// with repetitions the median of them (one slow or fast run then moves no
+// ratio), without the single run.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> bytesPerSecond;
+    int64_t medianOf = 0;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        // With repetitions only the median counts; a single run counts as it is.
         for (const Run& run : runs) {
             auto it = run.counters.find("bytes_per_second");
             if (it == run.counters.end() || run.error_occurred)
                 continue;
             if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
+                if (run.aggregate_name == "median") {
                     bytesPerSecond[run.run_name.function_name] = it->second.value;
+                    medianOf = run.repetitions;
+                }
             }
             else if (run.repetitions <= 1) {
                 bytesPerSecond[run.run_name.function_name] = it->second.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::string basis() const
+    {
+        return medianOf > 1 ? "medians of " + std::to_string(medianOf) + " repetitions, ratio of the medians"
+                            : "one run each";
     }
 };
 
@@ -226,8 +237,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nRS decode, shard size %d bytes, MB/s of block data; the codec picks \"%s\"\n", kShardSize,
-                gfBestKernels()->name);
+    std::printf("\nRS decode, shard size %d bytes, MB/s of block data (%s); the codec picks \"%s\"\n", kShardSize,
+                reporter.basis().c_str(), gfBestKernels()->name);
     std::printf("%-10s %-14s %12s %12s %8s\n", "data/lost", "kernels", "client", "ISA-L", "ratio");
     for (Scenario s : kScenarios) {
         auto isal = reporter.bytesPerSecond.find("isal/" + label(s));
@@ -241,7 +252,7 @@ int main(int argc, char** argv)
                         isal->second / 1e6, client->second / isal->second);
         }
     }
-    std::printf("\nEach level against ISA-L held to the same instruction set\n");
+    std::printf("\nEach level against ISA-L held to the same instruction set (%s)\n", reporter.basis().c_str());
     std::printf("%-10s %-14s %12s %12s %8s\n", "data/lost", "level", "client", "ISA-L", "ratio");
     for (const LevelPair& pair : kLevelPairs) {
         for (Scenario s : kScenarios) {

@@ -3,12 +3,13 @@
  * Each lost data shard is rebuilt as one linear combination of the sources
  * used: the first present parity shards (as many as data shards are lost)
  * and the present data shards. The coefficients come from a closed form for
- * one or two lost shards and from a small Gauss-Jordan elimination on the
- * decoding matrix in the codec's scratch area for more, so the bulk work is
+ * one or two lost shards and, for more, from a small Gauss-Jordan elimination
+ * in the codec's scratch area and a dot product, so the bulk work is
  * exactly one region multiply(-add) per lost shard and source, and no buffer
  * is touched before the block is known to be solvable. */
 #include "reedsolomon.h"
 
+#include "cpuarch.h"
 #include "platform.h"
 
 #include <string.h>
@@ -26,12 +27,14 @@ static int minInt(int a, int b)
     return a < b ? a : b;
 }
 
-/* Rows of the decoding matrix: at most min(data, parity) lost shards can be
- * rebuilt; each row holds the lost shards' columns and one column per source. */
+/* At most min(data, parity) lost shards can be rebuilt. The scratch area
+ * holds the decoding matrix (a row of coefficients per lost shard, one per
+ * source), then [A | I] while A is inverted, then the present data columns
+ * of the chosen parity rows. */
 static size_t scratchSize(int dataShards, int parityShards)
 {
     size_t rows = (size_t)minInt(dataShards, parityShards);
-    return rows * (rows + (size_t)dataShards);
+    return rows * (size_t)dataShards + rows * 2 * rows + rows * (size_t)dataShards;
 }
 
 ReedSolomonCodec* reedSolomonCreate(int dataShards, int parityShards)
@@ -91,8 +94,7 @@ static void swapRows(uint8_t* a, uint8_t* b, int width)
 /* Reduces the left rows x rows block of the rows x width matrix to the
  * identity. Row exchanges keep a caller-installed matrix whose leading minors
  * vanish solvable; a singular block gives -1. The row operations are region
- * operations, so they run through the codec's vector kernels: with many
- * sources the elimination is a good share of a block's decoding. */
+ * operations, and long rows run through the codec's vector kernels. */
 static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows, int width)
 {
     for (int i = 0; i < rows; i++) {
@@ -107,12 +109,14 @@ static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows,
             }
             swapRows(pivotRow, matrix + (size_t)k * width, width);
         }
-        /* Rows of fewer than 16 bytes stay with the byte tables: a call into
-         * a vector kernel costs more than it saves there. From 16 bytes the
-         * kernels win, already on one vector and a byte tail (20 data and 4
-         * lost: 250 to 220 ns for the solve; 50 / 10: 2.0 to 0.9 us). */
+        /* Rows of fewer than 32 bytes stay with the byte tables: a call into
+         * a vector kernel costs more than it saves there, and the next
+         * pivot's reads of the rows it wrote wait for its wide stores
+         * ([A | I] of 60 data and 10 lost, rows of 20 bytes: the solve 1,067
+         * to 899 ns with the byte tables). Longer rows, from 16 lost shards
+         * on, go through the kernels. */
         const size_t length = (size_t)(width - i);
-        const int vector = length >= 16;
+        const int vector = length >= 32;
         if (pivotRow[i] != 1) {
             if (vector) {
                 codec->scale(pivotRow + i, gfInv[pivotRow[i]], length);
@@ -138,39 +142,72 @@ static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows,
     return 0;
 }
 
-/* Row j states parity(r_j) = sum_k P[r_j][m_k] lost(m_k) + sum_d P[r_j][d] data(d),
- * written as [A | I | P_known]; after elimination the right part holds each
- * lost shard's coefficients over the sources. */
-static int solveByElimination(const ReedSolomonCodec* codec, const uint8_t* parityRows, const uint8_t* missing,
-                              const uint8_t* present, int lost, uint8_t* matrix, int width)
+/* The path of three or more lost shards stays out of line: inlined into
+ * the decode call, its arrays and registers weighed on every small block's
+ * call too (4 data, 1 lost: about 3 of 73 ns). */
+#if CORVANTIS_COMPILER_MSVC
+#define RS_OUT_OF_LINE __declspec(noinline)
+#else
+#define RS_OUT_OF_LINE __attribute__((noinline))
+#endif
+
+/* Row j states parity(r_j) = sum_k A[j][k] lost(m_k) + sum_d P[r_j][d] data(d),
+ * with A[j][k] = P[r_j][m_k], so lost = A^-1 P_known data + A^-1 parity: lost
+ * shard j's coefficient on present data shard d is the sum over s of
+ * A^-1[j][s] P[r_s][d], on parity(r_s) A^-1[j][s]. Row j of the decoding
+ * matrix, matrix + j * dataShards, holds them in the order of the sources:
+ * the present data shards, then the chosen parity shards. */
+
+/* Three or more lost shards. Only [A | I] is reduced, and A^-1 P_known is a
+ * dot product of A^-1 with the rows of P_known through the codec's kernel:
+ * reducing all of [A | I | P_known] took row operations on the full width,
+ * each reading the row the one before had just written (20 data, 4 lost:
+ * 210 to 145 ns). */
+RS_OUT_OF_LINE static int solveByInverse(const ReedSolomonCodec* codec, const uint8_t* parityRows,
+                                         const uint8_t* missing, const uint8_t* present, int lost, uint8_t* matrix)
 {
     const int dataShards = codec->dataShards;
     const int presentCount = dataShards - lost;
+    const int rows = minInt(dataShards, codec->parityShards);
+    uint8_t* reduced = codec->scratch + (size_t)rows * (size_t)dataShards;
+    uint8_t* known = reduced + (size_t)rows * 2 * (size_t)rows;
+    const uint8_t* knownRows[RS_MAX_SHARDS];
     for (int j = 0; j < lost; j++) {
         const uint8_t* parityRow = codec->parityMatrix + (size_t)parityRows[j] * dataShards;
-        uint8_t* row = matrix + (size_t)j * width;
+        uint8_t* row = reduced + (size_t)j * 2 * lost;
+        uint8_t* knownRow = known + (size_t)j * presentCount;
         for (int k = 0; k < lost; k++) {
             row[k] = parityRow[missing[k]];
-        }
-        for (int s = 0; s < lost; s++) {
-            row[lost + s] = (s == j);
+            row[lost + k] = (k == j);
         }
         for (int d = 0; d < presentCount; d++) {
-            row[2 * lost + d] = parityRow[present[d]];
+            knownRow[d] = parityRow[present[d]];
+        }
+        knownRows[j] = knownRow;
+    }
+    if (gaussJordan(codec, reduced, lost, 2 * lost) != 0) {
+        return -1;
+    }
+    uint8_t* products[RS_MAX_SHARDS];
+    for (int j = 0; j < lost; j++) {
+        products[j] = matrix + (size_t)j * dataShards;
+        memcpy(products[j] + presentCount, reduced + (size_t)j * 2 * lost + lost, (size_t)lost);
+    }
+    if (presentCount > 0) {
+        for (int j = 0; j < lost; j += GF_DOT_PRODUCT_MAX_OUTPUTS) {
+            codec->dotProduct(products + j, minInt(GF_DOT_PRODUCT_MAX_OUTPUTS, lost - j), knownRows, lost,
+                              products[j] + presentCount, (size_t)dataShards, (size_t)presentCount);
         }
     }
-    return gaussJordan(codec, matrix, lost, width);
+    return 0;
 }
 
-/* One or two lost shards, the usual case on a stream: lost = A^-1 parity +
- * A^-1 P_known data, with A^-1 in closed form (for two, the adjugate over the
- * determinant). Lost shard j's coefficient on parity(r_s) is A^-1[j][s], and
- * on present data shard d the sum over s of A^-1[j][s] P[r_s][d]: the same
- * coefficients as the elimination, without building and reducing the matrix,
- * which was the larger part of a small block's decode. Row j goes where the
- * elimination leaves it: from column lost of matrix + j * width. */
+/* One or two lost shards, the usual case on a stream: A^-1 in closed form
+ * (for two, the adjugate over the determinant) and A^-1 P_known multiplied
+ * out through the byte tables, without building and reducing a matrix, which
+ * was the larger part of a small block's decode. */
 static int solveOneOrTwo(const ReedSolomonCodec* codec, const uint8_t* parityRows, const uint8_t* missing,
-                         const uint8_t* present, int lost, uint8_t* matrix, int width)
+                         const uint8_t* present, int lost, uint8_t* matrix)
 {
     const int dataShards = codec->dataShards;
     const int presentCount = dataShards - lost;
@@ -182,11 +219,10 @@ static int solveOneOrTwo(const ReedSolomonCodec* codec, const uint8_t* parityRow
         }
         const uint8_t inverse = gfInv[a];
         const uint8_t* times = gfMulTable[inverse];
-        uint8_t* row = matrix + 1;
-        row[0] = inverse;
         for (int d = 0; d < presentCount; d++) {
-            row[1 + d] = times[p0[present[d]]];
+            matrix[d] = times[p0[present[d]]];
         }
+        matrix[presentCount] = inverse;
         return 0;
     }
     const uint8_t* p1 = codec->parityMatrix + (size_t)parityRows[1] * dataShards;
@@ -201,12 +237,12 @@ static int solveOneOrTwo(const ReedSolomonCodec* codec, const uint8_t* parityRow
     for (int j = 0; j < 2; j++) {
         const uint8_t* times0 = gfMulTable[inverse[j][0]];
         const uint8_t* times1 = gfMulTable[inverse[j][1]];
-        uint8_t* row = matrix + (size_t)j * width + 2;
-        row[0] = inverse[j][0];
-        row[1] = inverse[j][1];
+        uint8_t* row = matrix + (size_t)j * dataShards;
         for (int k = 0; k < presentCount; k++) {
-            row[2 + k] = times0[p0[present[k]]] ^ times1[p1[present[k]]];
+            row[k] = times0[p0[present[k]]] ^ times1[p1[present[k]]];
         }
+        row[presentCount] = inverse[j][0];
+        row[presentCount + 1] = inverse[j][1];
     }
     return 0;
 }
@@ -217,17 +253,28 @@ int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* 
         return -1;
     }
 
+    /* Sources in the order of the decoding matrix's columns: the present
+     * data shards, then the first present parity shards, as many as data
+     * shards are lost; missingCount + presentCount == dataShards. One scan
+     * fills both, and a missing buffer is only an error when something is
+     * to be rebuilt. */
     const int dataShards = codec->dataShards;
     uint8_t missing[RS_MAX_SHARDS];
     uint8_t present[RS_MAX_SHARDS];
     uint8_t parityRows[RS_MAX_SHARDS];
+    const uint8_t* sources[RS_MAX_SHARDS];
+    uint8_t* outputs[RS_MAX_SHARDS];
     int missingCount = 0;
     int presentCount = 0;
+    int noBuffer = 0;
     for (int i = 0; i < dataShards; i++) {
+        noBuffer |= shards[i] == NULL;
         if (marks[i]) {
+            outputs[missingCount] = shards[i];
             missing[missingCount++] = (uint8_t)i;
         }
         else {
+            sources[presentCount] = shards[i];
             present[presentCount++] = (uint8_t)i;
         }
     }
@@ -238,49 +285,25 @@ int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* 
     int parityCount = 0;
     for (int i = dataShards; i < codec->totalShards && parityCount < missingCount; i++) {
         if (!marks[i]) {
+            noBuffer |= shards[i] == NULL;
+            sources[presentCount + parityCount] = shards[i];
             parityRows[parityCount++] = (uint8_t)(i - dataShards);
         }
     }
-    if (parityCount < missingCount) {
+    if (parityCount < missingCount || noBuffer) {
         return -1;
-    }
-
-    /* Sources in column order: the chosen parity shards, then the present
-     * data shards; missingCount + presentCount == dataShards. */
-    const uint8_t* sources[RS_MAX_SHARDS];
-    for (int j = 0; j < parityCount; j++) {
-        sources[j] = shards[dataShards + parityRows[j]];
-    }
-    for (int d = 0; d < presentCount; d++) {
-        sources[parityCount + d] = shards[present[d]];
-    }
-    for (int s = 0; s < dataShards; s++) {
-        if (sources[s] == NULL) {
-            return -1;
-        }
-    }
-    for (int j = 0; j < missingCount; j++) {
-        if (shards[missing[j]] == NULL) {
-            return -1;
-        }
     }
 
     const int g = missingCount;
-    const int width = g + dataShards;
     uint8_t* matrix = codec->scratch;
-    const int solved = g <= 2 ? solveOneOrTwo(codec, parityRows, missing, present, g, matrix, width)
-                              : solveByElimination(codec, parityRows, missing, present, g, matrix, width);
+    const int solved = g <= 2 ? solveOneOrTwo(codec, parityRows, missing, present, g, matrix)
+                              : solveByInverse(codec, parityRows, missing, present, g, matrix);
     if (solved != 0) {
         return -1;
     }
-
-    uint8_t* outputs[RS_MAX_SHARDS];
-    for (int j = 0; j < g; j++) {
-        outputs[j] = shards[missing[j]];
-    }
     for (int j = 0; j < g; j += GF_DOT_PRODUCT_MAX_OUTPUTS) {
         int count = minInt(GF_DOT_PRODUCT_MAX_OUTPUTS, g - j);
-        codec->dotProduct(outputs + j, count, sources, dataShards, matrix + (size_t)j * width + g, (size_t)width,
+        codec->dotProduct(outputs + j, count, sources, dataShards, matrix + (size_t)j * dataShards, (size_t)dataShards,
                           (size_t)shardSize);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "reedsolomon_kernels.h"
 
 #include <stdbool.h>
+#include <string.h>
 
 #include "cpuarch.h"
 
@@ -31,8 +32,9 @@
         }                                                                                                              \
     } while (0)
 
-/* The same for passes whose accumulators fill the 16 vector registers at
- * four outputs: more outputs take a second pass over the sources. */
+/* The same for passes whose accumulators fill the vector registers at four
+ * outputs (the 16 of SSSE3 and AVX2, and the 32 of AVX-512BW at three
+ * vectors a step): more outputs take a second pass over the sources. */
 #define DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(pass)                                                                           \
     do {                                                                                                               \
         switch (dstCount) {                                                                                            \
@@ -231,21 +233,37 @@ __attribute__((target("avx2"))) static void scaleAvx2(uint8_t* buf, uint8_t c, s
     regionAvx2(buf, buf, c, length, false);
 }
 
-/* The bytes from offset to length that a wide dot pass leaves, through the
- * single-region kernels of its level. */
-static void dotProductTail(const GfKernels* kernels, uint8_t* const* dsts, int outputs, const uint8_t* const* srcs,
-                           int srcCount, const uint8_t* coefficients, size_t coefficientStride, size_t offset,
-                           size_t length)
+/* The bytes from offset to length, fewer than DOT_TAIL_BLOCK, that a wide
+ * dot pass leaves: copied into blocks of that size, run through the level's
+ * own dot product and copied back. One pass over a few bytes of every source,
+ * rather than a single-region call per source and output, which made short
+ * rows (a solve's coefficient products of up to 63 bytes) slower than the
+ * elimination they replaced. Out of line, so that its 16 KiB of staging
+ * stays out of the stack frame of every pass. */
+#define DOT_TAIL_BLOCK 64
+__attribute__((noinline)) static void dotProductTail(const GfKernels* kernels, uint8_t* const* dsts, int outputs,
+                                                     const uint8_t* const* srcs, int srcCount,
+                                                     const uint8_t* coefficients, size_t coefficientStride,
+                                                     size_t offset, size_t length)
 {
-    uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
-    const uint8_t* tailSources[255];
-    for (int d = 0; d < outputs; d++) {
-        tails[d] = dsts[d] + offset;
-    }
+    const size_t bytes = length - offset;
+    uint8_t staged[255][DOT_TAIL_BLOCK];
+    uint8_t results[GF_DOT_PRODUCT_MAX_OUTPUTS][DOT_TAIL_BLOCK];
+    const uint8_t* stagedSources[255];
+    uint8_t* stagedOutputs[GF_DOT_PRODUCT_MAX_OUTPUTS];
     for (int s = 0; s < srcCount; s++) {
-        tailSources[s] = srcs[s] + offset;
+        memcpy(staged[s], srcs[s] + offset, bytes);
+        memset(staged[s] + bytes, 0, DOT_TAIL_BLOCK - bytes);
+        stagedSources[s] = staged[s];
     }
-    gfDotProductWith(kernels, tails, outputs, tailSources, srcCount, coefficients, coefficientStride, length - offset);
+    for (int d = 0; d < outputs; d++) {
+        stagedOutputs[d] = results[d];
+    }
+    kernels->dotProduct(stagedOutputs, outputs, stagedSources, srcCount, coefficients, coefficientStride,
+                        DOT_TAIL_BLOCK);
+    for (int d = 0; d < outputs; d++) {
+        memcpy(dsts[d] + offset, results[d], bytes);
+    }
 }
 
 /* The AVX2 pass below at half the width: up to four outputs per pass over
@@ -456,63 +474,73 @@ __attribute__((target(AVX512BW_TARGET))) static void scaleAvx512(uint8_t* buf, u
     regionAvx512(buf, buf, c, length, false);
 }
 
-/* As the AVX2 pass, two 64-byte halves per source load and table pair, but
- * with the 32 registers of AVX-512 all six outputs in one pass (12
- * accumulators). The last length mod 128 bytes run through masked 64-byte
- * steps. */
+/* One step of the dot product over `vectors` 64-byte vectors from offset,
+ * the last of them under lastMask (all ones but at the end of the region).
+ * Each source vector is split into nibbles once for every output, and each
+ * output's table pair, looked up and broadcast once per source, serves all
+ * the vectors of the step. */
+#define DOT_STEP_MAX_VECTORS 4
+AVX512BW_FN void dotStepAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
+                               const uint8_t* coefficients, size_t coefficientStride, size_t offset, const int vectors,
+                               __mmask64 lastMask)
+{
+    const __m512i mask = _mm512_set1_epi8(0x0F);
+    __m512i acc[GF_DOT_PRODUCT_MAX_OUTPUTS][DOT_STEP_MAX_VECTORS];
+    for (int d = 0; d < outputs; d++) {
+        for (int v = 0; v < vectors; v++) {
+            acc[d][v] = _mm512_setzero_si512();
+        }
+    }
+    for (int s = 0; s < srcCount; s++) {
+        __m512i low[DOT_STEP_MAX_VECTORS], high[DOT_STEP_MAX_VECTORS];
+        for (int v = 0; v < vectors; v++) {
+            __m512i x = _mm512_maskz_loadu_epi8(v == vectors - 1 ? lastMask : ~(__mmask64)0, srcs[s] + offset + 64 * v);
+            low[v] = _mm512_and_si512(x, mask);
+            high[v] = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
+        }
+        for (int d = 0; d < outputs; d++) {
+            uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+            __m512i lowTable = broadcastTable512(gfMulLow[c]);
+            __m512i highTable = broadcastTable512(gfMulHigh[c]);
+            for (int v = 0; v < vectors; v++) {
+                acc[d][v] = _mm512_ternarylogic_epi64(acc[d][v], _mm512_shuffle_epi8(lowTable, low[v]),
+                                                      _mm512_shuffle_epi8(highTable, high[v]), 0x96);
+            }
+        }
+    }
+    for (int d = 0; d < outputs; d++) {
+        for (int v = 0; v < vectors; v++) {
+            _mm512_mask_storeu_epi8(dsts[d] + offset + 64 * v, v == vectors - 1 ? lastMask : ~(__mmask64)0, acc[d][v]);
+        }
+    }
+}
+
+/* A step covers as many 64-byte vectors as the 32 registers of AVX-512
+ * hold beside the accumulators (four for up to three outputs, three for
+ * four), so that each table pair, looked up and broadcast once per source
+ * and step, serves more bytes: 20 sources into 2 outputs, the kernel alone
+ * took 0.69 of ISA-L's time with two vectors a step and 0.62 with four;
+ * four outputs, 0.73 with two and 0.66 with three (with four the registers
+ * run out). Five and six outputs are passed as three and two or three and
+ * three: two passes over the sources, and still 7 % less time at 60 and 200
+ * sources into six outputs than one pass at two vectors a step. What the
+ * steps leave runs two vectors and then one at a time, the last one
+ * masked. */
 AVX512BW_FN void dotPassAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
                                const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
-    const __m512i mask = _mm512_set1_epi8(0x0F);
+    const int vectors = outputs <= 3 ? 4 : 3;
     size_t i = 0;
-    for (; i + 128 <= length; i += 128) {
-        __m512i acc0[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        __m512i acc1[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        for (int d = 0; d < outputs; d++) {
-            acc0[d] = _mm512_setzero_si512();
-            acc1[d] = _mm512_setzero_si512();
-        }
-        for (int s = 0; s < srcCount; s++) {
-            __m512i x0 = _mm512_loadu_si512(srcs[s] + i);
-            __m512i x1 = _mm512_loadu_si512(srcs[s] + i + 64);
-            __m512i low0 = _mm512_and_si512(x0, mask);
-            __m512i high0 = _mm512_and_si512(_mm512_srli_epi64(x0, 4), mask);
-            __m512i low1 = _mm512_and_si512(x1, mask);
-            __m512i high1 = _mm512_and_si512(_mm512_srli_epi64(x1, 4), mask);
-            for (int d = 0; d < outputs; d++) {
-                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
-                __m512i lowTable = broadcastTable512(gfMulLow[c]);
-                __m512i highTable = broadcastTable512(gfMulHigh[c]);
-                acc0[d] = _mm512_ternarylogic_epi64(acc0[d], _mm512_shuffle_epi8(lowTable, low0),
-                                                    _mm512_shuffle_epi8(highTable, high0), 0x96);
-                acc1[d] = _mm512_ternarylogic_epi64(acc1[d], _mm512_shuffle_epi8(lowTable, low1),
-                                                    _mm512_shuffle_epi8(highTable, high1), 0x96);
-            }
-        }
-        for (int d = 0; d < outputs; d++) {
-            _mm512_storeu_si512(dsts[d] + i, acc0[d]);
-            _mm512_storeu_si512(dsts[d] + i + 64, acc1[d]);
+    for (; i + 64 * (size_t)vectors <= length; i += 64 * (size_t)vectors) {
+        dotStepAvx512(dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, vectors, ~(__mmask64)0);
+    }
+    if (vectors > 2) {
+        for (; i + 128 <= length; i += 128) {
+            dotStepAvx512(dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, 2, ~(__mmask64)0);
         }
     }
     for (; i < length; i += 64) {
-        __mmask64 tail = tailMask512(length - i);
-        __m512i acc[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        for (int d = 0; d < outputs; d++) {
-            acc[d] = _mm512_setzero_si512();
-        }
-        for (int s = 0; s < srcCount; s++) {
-            __m512i x = _mm512_maskz_loadu_epi8(tail, srcs[s] + i);
-            __m512i low = _mm512_and_si512(x, mask);
-            __m512i high = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
-            for (int d = 0; d < outputs; d++) {
-                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
-                acc[d] = _mm512_ternarylogic_epi64(acc[d], _mm512_shuffle_epi8(broadcastTable512(gfMulLow[c]), low),
-                                                   _mm512_shuffle_epi8(broadcastTable512(gfMulHigh[c]), high), 0x96);
-            }
-        }
-        for (int d = 0; d < outputs; d++) {
-            _mm512_mask_storeu_epi8(dsts[d] + i, tail, acc[d]);
-        }
+        dotStepAvx512(dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, 1, tailMask512(length - i));
     }
 }
 
@@ -587,7 +615,7 @@ __attribute__((target(AVX512BW_TARGET))) static void dotProductAvx512(uint8_t* c
                                                                       const uint8_t* coefficients,
                                                                       size_t coefficientStride, size_t length)
 {
-    SMALL_DOT_OR(dotPassSmallAvx512, DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx512));
+    SMALL_DOT_OR(dotPassSmallAvx512, DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(dotPassAvx512));
 }
 
 static const GfKernels avx512Kernels = {

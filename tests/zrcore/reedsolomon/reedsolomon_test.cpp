@@ -90,7 +90,8 @@ TEST(RegionKernels, ScalarIsAlwaysThereAndBestIsAvailable)
 
 // The fused kernel against the reference, for every output count, with zero
 // and one coefficients, source counts around the pass width (and every count
-// of the small-block pass) and lengths that leave every kind of tail.
+// of the small-block pass) and lengths that leave every kind of tail, also
+// after steps of two, three and four 64-byte vectors.
 TEST(RegionKernels, DotProductMatchesTheReference)
 {
     gfInitTables();
@@ -99,7 +100,8 @@ TEST(RegionKernels, DotProductMatchesTheReference)
         SCOPED_TRACE(kernels->name);
         for (int sources : {1, 2, 3, 4, 5, 33, 254}) {
             for (int outputs = 1; outputs <= GF_DOT_PRODUCT_MAX_OUTPUTS; outputs++) {
-                for (size_t length : {1, 16, 17, 31, 32, 63, 64, 65, 100, 127, 128, 129, 200, 1408, 1411}) {
+                for (size_t length : {1,   16,  17,  31,  32,  63,  64,  65,  100,  127, 128,
+                                      129, 192, 200, 255, 256, 257, 320, 449, 1408, 1411}) {
                     auto srcs = zrtest::randomShards(rng, sources, static_cast<int>(length));
                     auto dsts = zrtest::randomShards(rng, outputs, static_cast<int>(length));
                     const size_t stride = sources + 3;
