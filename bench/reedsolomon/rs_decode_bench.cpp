@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <isa-l/erasure_code.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -74,15 +76,20 @@ struct Block {
     }
 };
 
-void clientDecode(benchmark::State& state, Scenario s, const GfKernels* kernels)
+void useKernels(Block& block, const GfKernels* kernels)
 {
-    Block block(s);
     if (kernels != nullptr) {
         block.rs->multiplyAdd = kernels->multiplyAdd;
         block.rs->multiply = kernels->multiply;
         block.rs->scale = kernels->scale;
         block.rs->dotProduct = kernels->dotProduct;
     }
+}
+
+void clientDecode(benchmark::State& state, Scenario s, const GfKernels* kernels)
+{
+    Block block(s);
+    useKernels(block, kernels);
     for (auto _ : state) {
         int result =
             reedSolomonDecode(block.rs, block.pointers.data(), block.marks.data(), block.rs->totalShards, kShardSize);
@@ -97,53 +104,74 @@ void clientDecode(benchmark::State& state, Scenario s, const GfKernels* kernels)
 
 using IsalEncodeFn = void (*)(int, int, int, unsigned char*, unsigned char**, unsigned char**);
 
+// ISA-L's decode of a block: the decode rows of the inverted survivor matrix
+// and their tables, prepared once, outside any timing.
+struct IsalDecoder {
+    std::vector<uint8_t> tables;
+    std::vector<uint8_t*> sources, outputs;
+    int dataShards = 0;
+    bool singular = false;
+
+    IsalDecoder(Block& block, Scenario s) : dataShards(s.dataShards)
+    {
+        const int k = s.dataShards, m = s.lostData;
+
+        // Full generator: identity over the data, then the client's parity matrix.
+        std::vector<uint8_t> generator((k + m) * k, 0);
+        for (int i = 0; i < k; i++)
+            generator[i * k + i] = 1;
+        std::memcpy(&generator[k * k], block.rs->parityMatrix, m * k);
+
+        // The same survivors the client's decoder uses: the present data shards
+        // and the first parity shards.
+        std::vector<int> survivors, lost;
+        for (int i = 0; i < k; i++)
+            (block.marks[i] ? lost : survivors).push_back(i);
+        for (int i = k; i < k + m && static_cast<int>(survivors.size()) < k; i++) {
+            if (!block.marks[i])
+                survivors.push_back(i);
+        }
+        std::vector<uint8_t> square(k * k), inverse(k * k);
+        for (int r = 0; r < k; r++)
+            std::memcpy(&square[r * k], &generator[survivors[r] * k], k);
+        if (gf_invert_matrix(square.data(), inverse.data(), k) != 0) {
+            singular = true;
+            return;
+        }
+        std::vector<uint8_t> decodeRows(lost.size() * k);
+        for (size_t j = 0; j < lost.size(); j++)
+            std::memcpy(&decodeRows[j * k], &inverse[lost[j] * k], k);
+        tables.resize(32 * k * lost.size());
+        ec_init_tables(k, static_cast<int>(lost.size()), decodeRows.data(), tables.data());
+
+        for (int idx : survivors)
+            sources.push_back(block.shards[idx].data());
+        for (int idx : lost)
+            outputs.push_back(block.shards[idx].data());
+    }
+
+    void decode(IsalEncodeFn encode)
+    {
+        encode(kShardSize, dataShards, static_cast<int>(outputs.size()), tables.data(), sources.data(), outputs.data());
+    }
+};
+
 void isalDecode(benchmark::State& state, Scenario s, IsalEncodeFn encode)
 {
     Block block(s);
-    const int k = s.dataShards, m = s.lostData;
-
-    // Full generator: identity over the data, then the client's parity matrix.
-    std::vector<uint8_t> generator((k + m) * k, 0);
-    for (int i = 0; i < k; i++)
-        generator[i * k + i] = 1;
-    std::memcpy(&generator[k * k], block.rs->parityMatrix, m * k);
-
-    // The same survivors the client's decoder uses: the present data shards
-    // and the first parity shards.
-    std::vector<int> survivors, lost;
-    for (int i = 0; i < k; i++)
-        (block.marks[i] ? lost : survivors).push_back(i);
-    for (int i = k; i < k + m && static_cast<int>(survivors.size()) < k; i++) {
-        if (!block.marks[i])
-            survivors.push_back(i);
-    }
-    std::vector<uint8_t> square(k * k), inverse(k * k);
-    for (int r = 0; r < k; r++)
-        std::memcpy(&square[r * k], &generator[survivors[r] * k], k);
-    if (gf_invert_matrix(square.data(), inverse.data(), k) != 0) {
+    IsalDecoder isal(block, s);
+    if (isal.singular) {
         state.SkipWithError("singular decode matrix");
         return;
     }
-    std::vector<uint8_t> decodeRows(lost.size() * k);
-    for (size_t j = 0; j < lost.size(); j++)
-        std::memcpy(&decodeRows[j * k], &inverse[lost[j] * k], k);
-    std::vector<uint8_t> tables(32 * k * lost.size());
-    ec_init_tables(k, static_cast<int>(lost.size()), decodeRows.data(), tables.data());
-
-    std::vector<uint8_t*> sources, outputs;
-    for (int idx : survivors)
-        sources.push_back(block.shards[idx].data());
-    for (int idx : lost)
-        outputs.push_back(block.shards[idx].data());
-
     for (auto _ : state) {
-        encode(kShardSize, k, static_cast<int>(outputs.size()), tables.data(), sources.data(), outputs.data());
+        isal.decode(encode);
         benchmark::ClobberMemory();
     }
     if (!block.restored()) {
         state.SkipWithError("ISA-L decode did not restore the block");
     }
-    state.SetBytesProcessed(state.iterations() * k * kShardSize);
+    state.SetBytesProcessed(state.iterations() * s.dataShards * kShardSize);
 }
 
 // ISA-L's own entry points per instruction set (the AVX-512 one is exported
@@ -167,6 +195,67 @@ const LevelPair kLevelPairs[] = {
 #endif
 };
 
+// The client and ISA-L at the same level in alternating bursts on blocks of
+// their own, each burst timed by itself and the order swapped every time. A
+// stretch in which the machine runs slower (shared caches, another tenant)
+// then falls on both sides of a pair alike, where two runs taken seconds
+// apart can each land in a different one. Reports the median of the pairs'
+// ratios, client throughput over ISA-L's, as the counter "ratio".
+void pairedDecode(benchmark::State& state, Scenario s, const LevelPair* pair)
+{
+    Block clientBlock(s), isalBlock(s);
+    useKernels(clientBlock, gfKernelsForLevel(pair->level));
+    IsalDecoder isal(isalBlock, s);
+    if (isal.singular) {
+        state.SkipWithError("singular decode matrix");
+        return;
+    }
+    // About 0.1 to 0.5 ms a burst: far above the clock's cost, far below the
+    // slow stretches.
+    const int burst = std::max(16, 4096 / s.dataShards);
+    using Clock = std::chrono::steady_clock;
+    auto timeClient = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < burst; i++) {
+            int result = reedSolomonDecode(clientBlock.rs, clientBlock.pointers.data(), clientBlock.marks.data(),
+                                           clientBlock.rs->totalShards, kShardSize);
+            benchmark::DoNotOptimize(result);
+            benchmark::ClobberMemory();
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    auto timeIsal = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < burst; i++) {
+            isal.decode(pair->isal);
+            benchmark::ClobberMemory();
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    bool clientFirst = true;
+    for (auto _ : state) {
+        double clientSeconds = 0, isalSeconds = 0;
+        if (clientFirst) {
+            clientSeconds = timeClient();
+            isalSeconds = timeIsal();
+        }
+        else {
+            isalSeconds = timeIsal();
+            clientSeconds = timeClient();
+        }
+        clientFirst = !clientFirst;
+        ratios.push_back(isalSeconds / clientSeconds);
+        state.SetIterationTime(clientSeconds + isalSeconds);
+    }
+    if (!clientBlock.restored() || !isalBlock.restored()) {
+        state.SkipWithError("a decode did not restore its block");
+        return;
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+
 std::string label(Scenario s)
 {
     return std::to_string(s.dataShards) + "/" + std::to_string(s.lostData);
@@ -179,11 +268,19 @@ class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> bytesPerSecond;
+    std::map<std::string, double> pairedRatio;
     int64_t medianOf = 0;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
+            auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end() && !run.error_occurred &&
+                (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1)) {
+                pairedRatio[run.run_name.function_name] = ratio->second.value;
+                if (run.run_type == Run::RT_Aggregate)
+                    medianOf = run.repetitions;
+            }
             auto it = run.counters.find("bytes_per_second");
             if (it == run.counters.end() || run.error_occurred)
                 continue;
@@ -231,6 +328,13 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string("client-") + k->name + "/" + label(s)).c_str(), clientDecode, s,
                                          k);
         }
+        for (const LevelPair& pair : kLevelPairs) {
+            if (pair.available()) {
+                benchmark::RegisterBenchmark(("pair-" + std::string(pair.client) + "/" + label(s)).c_str(),
+                                             pairedDecode, s, &pair)
+                    ->UseManualTime();
+            }
+        }
     }
 
     benchmark::Initialize(&argc, argv);
@@ -262,6 +366,18 @@ int main(int argc, char** argv)
                 continue;
             std::printf("%-10s %-14s %12.0f %12.0f %8.2f\n", label(s).c_str(), pair.client, client->second / 1e6,
                         isal->second / 1e6, client->second / isal->second);
+        }
+    }
+    const std::string pairedBasis =
+        reporter.medianOf > 1 ? "; median of " + std::to_string(reporter.medianOf) + " repetitions" : "";
+    std::printf("\nEach level against ISA-L at the same level in alternating bursts (the median pair's ratio%s)\n",
+                pairedBasis.c_str());
+    std::printf("%-10s %-14s %8s\n", "data/lost", "level", "ratio");
+    for (const LevelPair& pair : kLevelPairs) {
+        for (Scenario s : kScenarios) {
+            auto ratio = reporter.pairedRatio.find("pair-" + std::string(pair.client) + "/" + label(s));
+            if (ratio != reporter.pairedRatio.end())
+                std::printf("%-10s %-14s %8.2f\n", label(s).c_str(), pair.client, ratio->second);
         }
     }
     benchmark::Shutdown();
