@@ -304,7 +304,7 @@ SSSE3_FN void dotPassSsse3(uint8_t* const* dsts, const int outputs, const uint8_
         }
     }
     if (i < length) {
-        /* The last length mod 32 bytes, through the single-region kernels. */
+        /* The last length mod 32 bytes, as one staged block. */
         dotProductTail(gfKernelsSsse3(), dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, length);
     }
 }
@@ -363,7 +363,7 @@ AVX2_FN void dotPassAvx2(uint8_t* const* dsts, const int outputs, const uint8_t*
         }
     }
     if (i < length) {
-        /* The last length mod 64 bytes, through the single-region kernels. */
+        /* The last length mod 64 bytes, as one staged block. */
         dotProductTail(gfKernelsAvx2(), dsts, outputs, srcs, srcCount, coefficients, coefficientStride, i, length);
     }
 }
