@@ -104,16 +104,17 @@ endfunction()
 
 # Tests that stream (the local test host's streaming side encoding pictures
 # and sound, the client decoding and showing them, an X server) keep up to
-# two cores busy while pictures flow, and their waits for pictures only hold
-# when they get them. STREAM on a test declares it: CTest gives it one slot
-# of the "streams" resource, of which scripts/test.sh's resource file
-# (ctest-resources.json, written for the cores the run may use) offers one
-# per two cores, so that no more streams run at once than the machine has
-# cores for. A stream test counts as one of CTest's -j processors: most of
-# a stream test's time is spent waiting (for a reconnect's clock, a host's
-# time-out, a page's answer), and counted as two it ran alone on a 2-core
-# machine, leaving a core idle for a third of the run.
-set(CORVANTIS_STREAM_TEST_PROPERTIES RESOURCE_GROUPS "streams:1")
+# two cores busy while pictures flow, and their waits for pictures and sound
+# only hold when they get them. STREAM on a test declares it: CTest gives it
+# one slot of the "streams" resource, of which scripts/test.sh's resource
+# file (ctest-resources.json, written for the cores the run may use) offers
+# one per two cores, so that no more streams run at once than the machine
+# has cores for (two streams on two busy cores starved the clients' sound).
+# scripts/test.sh runs twice as many tests at once as cores, since most
+# tests spend much of their time waiting (a page's animation, a host's
+# answer, a reconnect's clock); a stream counts as two of them, so beside a
+# stream at most as many other tests run as the machine has cores.
+set(CORVANTIS_STREAM_TEST_PROPERTIES RESOURCE_GROUPS "streams:1" PROCESSORS 2)
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
 #                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...] [STREAM] [UNITY])
