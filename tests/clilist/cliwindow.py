@@ -5,6 +5,7 @@ person meets it: its texts read as a screen reader reads them (over a
 private accessibility bus), keys and clicks given to it."""
 
 import os
+import shutil
 import subprocess
 import threading
 import time
@@ -13,6 +14,7 @@ import pytest
 
 import accessibility
 import conftest
+import stream_view
 from conftest import CLIENT, ClientHome
 
 HOST_UUID = "7c7c7c7c-1111-4222-8333-444455556666"
@@ -23,6 +25,8 @@ WINDOW_TITLE = "Corvantis"
 # How long a page may take to show its outcome; reached only when something is wrong.
 SCREEN_WAIT_S = 60
 SCREENSHOTS = os.environ.get("CORVANTIS_SCREENSHOT_DIR", "")
+# How long a host holding a quit takes over it: long enough to read the stage.
+QUIT_HOLD_MS = 8000
 
 
 @pytest.fixture
@@ -235,3 +239,43 @@ def until(check, what):
         # Not a spin: the client shares a small, busy machine with the test.
         time.sleep(0.05)
     pytest.fail(f"{what} did not happen")
+
+
+def picture_score(picture):
+    """PSNR in dB of the stream window's content against the picture (0 while
+    there is no window); the grab is kept for review."""
+    window = stream_view.stream_window()
+    if not window:
+        return 0
+    shown = os.path.join(os.path.dirname(picture), "stream.png")
+    score = stream_view.picture_score(window, picture, shown)
+    if SCREENSHOTS and os.path.exists(shown):
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        shutil.copy(shown, os.path.join(SCREENSHOTS, "stream.png"))
+    return score
+
+
+def streaming_host(root, hosts, **scenario):
+    """A test host that streams a still picture; returns it and the picture."""
+    picture = os.path.join(root, "picture.png")
+    stream_view.make_host_picture(picture)
+    host = hosts(stream={"video_source": picture, "video_replay_frames": 10}, **scenario)
+    return host, picture
+
+
+# A small windowed stream that a machine without a GPU keeps up with.
+STREAM_OPTIONS = ["--resolution", f"{stream_view.STREAM_WIDTH}x{stream_view.STREAM_HEIGHT}", "--fps", "30",
+                  "--display-mode", "windowed",
+                  "--video-decoder", "software", "--no-vsync"]
+
+
+def focused_stream_window(host, client, picture):
+    """Waits for the stream to show the host's picture in a window of its own
+    and gives that window the focus. The window is looked up again on every
+    try: the client replaces its first window when the renderer it settles on
+    needs a different kind (a Vulkan window for an OpenGL one, say)."""
+    until(lambda: any(e.get("event") == "key_frame_requested" for e in host.events) or client.poll() is not None,
+          "the stream's first key frame request")
+    assert client.poll() is None, client.stderr.read().decode(errors="replace")
+    until(lambda: picture_score(picture) > 30, "the host's picture in the stream window")
+    until(lambda: (window := stream_view.stream_window()) and stream_view.focus(window), "the stream window's focus")

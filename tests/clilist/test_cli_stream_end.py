@@ -9,8 +9,8 @@ import time
 
 import pytest
 
-from cliwindow import ClientLog, finish, home, hosts, press, start_client, until, wait_for_text  # noqa: F401
-from test_cli_pages import STREAM_OPTIONS, focused_stream_window, streaming_host
+from cliwindow import (STREAM_OPTIONS, ClientLog, finish, focused_stream_window, home, hosts, press,  # noqa: F401
+                       start_client, streaming_host, until, wait_for_text)
 
 
 def stream_with_log(root, home, hosts, *options, environment=()):

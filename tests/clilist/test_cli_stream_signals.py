@@ -14,8 +14,8 @@ import time
 
 import pytest
 
-from cliwindow import finish, home, hosts, start_client  # noqa: F401
-from test_cli_pages import STREAM_OPTIONS, focused_stream_window, streaming_host
+from cliwindow import (STREAM_OPTIONS, finish, focused_stream_window, home, hosts, start_client,  # noqa: F401
+                       streaming_host)
 from test_cli_stream_end import ClientLog
 
 # From the signal to the end of the process; well above what a clean end
