@@ -56,30 +56,46 @@ class Colour:
     def convert(self, frame, pix_fmt: str):
         """The picture as pix_fmt (4:2:0, 8 or 10 bits) in this matrix and
         range, the chroma of each 2x2 block averaged."""
-        rgb = frame.to_ndarray(format="rgb24").astype(np.float64) / 255.0
-        (kr, kb), _ = MATRICES[self.matrix]
-        y = kr * rgb[..., 0] + (1 - kr - kb) * rgb[..., 1] + kb * rgb[..., 2]
-        cb = (rgb[..., 2] - y) / (2 * (1 - kb))
-        cr = (rgb[..., 0] - y) / (2 * (1 - kr))
-        height, width = y.shape
+        rgb = frame.to_ndarray(format="rgb24")
+        height, width = rgb.shape[:2]
         if width % 2 or height % 2:
             raise ValueError(f"4:2:0 needs an even size, not {width}x{height}")
+        (kr, kb), _ = MATRICES[self.matrix]
+        # Each term through a table of its 256 values: the same products as
+        # on the whole picture in floating point, without converting it.
+        fraction = np.arange(256) / 255.0
+        red, green, blue = np.ascontiguousarray(rgb.transpose(2, 0, 1))   # planes index faster
+        y = (kr * fraction)[red] + ((1 - kr - kb) * fraction)[green] + (kb * fraction)[blue]
+        cb = (fraction[blue] - y) / (2 * (1 - kb))
+        cr = (fraction[red] - y) / (2 * (1 - kr))
         cb = cb.reshape(height // 2, 2, width // 2, 2).mean(axis=(1, 3))
         cr = cr.reshape(height // 2, 2, width // 2, 2).mean(axis=(1, 3))
         bits = 10 if pix_fmt.endswith("10le") else 8
         top = (1 << bits) - 1
+        # Scaled in place (the same operations, without their temporaries).
         if self.full_range:
-            planes = [y * top, cb * top + (1 << (bits - 1)), cr * top + (1 << (bits - 1))]
+            scales = [(top, 0), (top, 1 << (bits - 1)), (top, 1 << (bits - 1))]
+            unit = 1
         else:
+            scales = [(219, 16), (224, 128), (224, 128)]
             unit = 1 << (bits - 8)
-            planes = [(16 + 219 * y) * unit, (128 + 224 * cb) * unit, (128 + 224 * cr) * unit]
         dtype = np.uint16 if bits > 8 else np.uint8
         out = av.VideoFrame(width, height, pix_fmt)
-        for plane, samples in zip(out.planes, planes):
-            samples = np.clip(np.rint(samples), 0, top).astype(dtype)
-            padded = np.zeros((plane.height, plane.line_size // samples.itemsize), dtype)
-            padded[:samples.shape[0], :samples.shape[1]] = samples
-            plane.update(padded.tobytes())
+        for plane, samples, (scale, offset) in zip(out.planes, (y, cb, cr), scales):
+            samples *= scale
+            if offset:
+                samples += offset
+            if unit != 1:
+                samples *= unit
+            np.rint(samples, out=samples)
+            np.clip(samples, 0.0, float(top), out=samples)
+            samples = samples.astype(dtype)
+            row = plane.line_size // samples.itemsize
+            if samples.shape != (plane.height, row):
+                padded = np.zeros((plane.height, row), dtype)
+                padded[:samples.shape[0], :samples.shape[1]] = samples
+                samples = padded
+            plane.update(samples)
         return out
 
     @property
