@@ -119,26 +119,43 @@ def hdr10_options(options: dict, metadata) -> dict:
 
 
 class TestPattern:
-    """A short loop of FFmpeg's moving test picture, decoded once."""
+    """A short loop of FFmpeg's moving test picture, each picture decoded
+    once, when the loop first reaches it (a short stream needs few)."""
 
     __test__ = False
 
     def __init__(self, width: int, height: int, fps: int, frames: int = 30):
+        self.width, self.height = width, height
         self.frames = []
-        container = av.open(f"testsrc2=size={width}x{height}:rate={fps}", format="lavfi")
-        try:
-            for frame in container.decode(video=0):
-                self.frames.append(frame.reformat(width=width, height=height, format="yuv420p"))
-                if len(self.frames) >= frames:
-                    break
-        finally:
-            container.close()
+        self._wanted = frames
+        self._container = av.open(f"testsrc2=size={width}x{height}:rate={fps}", format="lavfi")
+        self._decoded = self._container.decode(video=0)
         self.position = 0
+        self._decode_next()
+
+    def _decode_next(self):
+        try:
+            frame = next(self._decoded, None)
+            if frame is not None:
+                self.frames.append(frame.reformat(width=self.width, height=self.height, format="yuv420p"))
+            if frame is None or len(self.frames) >= self._wanted:
+                self.close()
+        except BaseException:
+            self.close()
+            raise
 
     def next(self):
+        if self._container is not None and self.position == len(self.frames):
+            self._decode_next()
         frame = self.frames[self.position % len(self.frames)]
         self.position += 1
         return frame
+
+    def close(self):
+        if self._container is not None:
+            self._decoded = None
+            self._container.close()
+            self._container = None
 
 
 class FileFrames:
@@ -221,6 +238,8 @@ class VideoEncoder:
             self.ctx.encode(None)
         except Exception:
             pass
+        if isinstance(self.pattern, TestPattern):
+            self.pattern.close()
 
 
 class ReplayEncoder:
