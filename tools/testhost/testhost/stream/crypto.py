@@ -6,8 +6,10 @@ state from packet to packet (input of older hosts).
 """
 
 import struct
+from functools import lru_cache
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+from cryptography.hazmat.primitives.ciphers.aead import AESGCM
 from cryptography.hazmat.primitives import padding
 from cryptography.exceptions import InvalidTag
 
@@ -18,11 +20,17 @@ class DecryptError(Exception):
     pass
 
 
+@lru_cache(maxsize=8)
+def _gcm_sealer(key: bytes) -> AESGCM:
+    # A stream seals thousands of packets a second with one key; a new
+    # cipher context for each costs more than the sealing.
+    return AESGCM(key)
+
+
 def gcm_encrypt(key: bytes, iv: bytes, plaintext: bytes):
     """Returns (ciphertext, tag)."""
-    enc = Cipher(algorithms.AES(key), modes.GCM(iv, min_tag_length=TAG_LEN)).encryptor()
-    ct = enc.update(plaintext) + enc.finalize()
-    return ct, enc.tag
+    sealed = _gcm_sealer(bytes(key)).encrypt(bytes(iv), bytes(plaintext), None)
+    return sealed[:-TAG_LEN], sealed[-TAG_LEN:]
 
 
 def gcm_decrypt(key: bytes, iv: bytes, ciphertext: bytes, tag: bytes) -> bytes:

@@ -32,6 +32,13 @@ MATRICES = {
 MATRIX_OF_CSC_SPACE = {0: "bt601", 1: "bt709", 2: "bt2020"}
 
 
+def _block_means(values):
+    """The mean of each 2x2 block, summed as numpy's mean over the blocks'
+    axes sums them (each row's pair first), so every block is the same
+    whichever array it is part of."""
+    return ((values[0::2, 0::2] + values[0::2, 1::2]) + (values[1::2, 0::2] + values[1::2, 1::2])) / 4
+
+
 class Colour:
     """How pictures become YUV samples: the matrix and the range the client
     asked for (its encoderCscMode: colour space in the upper bits, full range
@@ -42,6 +49,7 @@ class Colour:
             raise ValueError(f"unknown matrix {matrix}")
         self.matrix = matrix
         self.full_range = full_range
+        self._last = None   # (pix_fmt, rgb, planes) of the latest conversion
 
     @classmethod
     def from_csc_mode(cls, mode: int):
@@ -56,31 +64,82 @@ class Colour:
     def convert(self, frame, pix_fmt: str):
         """The picture as pix_fmt (4:2:0, 8 or 10 bits) in this matrix and
         range, the chroma of each 2x2 block averaged."""
-        rgb = frame.to_ndarray(format="rgb24").astype(np.float64) / 255.0
-        (kr, kb), _ = MATRICES[self.matrix]
-        y = kr * rgb[..., 0] + (1 - kr - kb) * rgb[..., 1] + kb * rgb[..., 2]
-        cb = (rgb[..., 2] - y) / (2 * (1 - kb))
-        cr = (rgb[..., 0] - y) / (2 * (1 - kr))
-        height, width = y.shape
+        rgb = frame.to_ndarray(format="rgb24")
+        height, width = rgb.shape[:2]
         if width % 2 or height % 2:
             raise ValueError(f"4:2:0 needs an even size, not {width}x{height}")
-        cb = cb.reshape(height // 2, 2, width // 2, 2).mean(axis=(1, 3))
-        cr = cr.reshape(height // 2, 2, width // 2, 2).mean(axis=(1, 3))
-        bits = 10 if pix_fmt.endswith("10le") else 8
-        top = (1 << bits) - 1
-        if self.full_range:
-            planes = [y * top, cb * top + (1 << (bits - 1)), cr * top + (1 << (bits - 1))]
-        else:
-            unit = 1 << (bits - 8)
-            planes = [(16 + 219 * y) * unit, (128 + 224 * cb) * unit, (128 + 224 * cr) * unit]
-        dtype = np.uint16 if bits > 8 else np.uint8
+        planes = self._planes_since_last(rgb, pix_fmt)
+        self._last = (pix_fmt, rgb, planes)
         out = av.VideoFrame(width, height, pix_fmt)
         for plane, samples in zip(out.planes, planes):
-            samples = np.clip(np.rint(samples), 0, top).astype(dtype)
-            padded = np.zeros((plane.height, plane.line_size // samples.itemsize), dtype)
-            padded[:samples.shape[0], :samples.shape[1]] = samples
-            plane.update(padded.tobytes())
+            row = plane.line_size // samples.itemsize
+            if samples.shape != (plane.height, row):
+                padded = np.zeros((plane.height, row), samples.dtype)
+                padded[:samples.shape[0], :samples.shape[1]] = samples
+                samples = padded
+            plane.update(samples)
         return out
+
+    def _planes_since_last(self, rgb, pix_fmt: str) -> list:
+        """The planes of rgb. A sample depends on its own pixel (luma) or 2x2
+        block (chroma) alone, so after a picture of the same shape only the
+        blocks that changed are converted (a few per cent of the moving test
+        pattern), the others copied: the same samples, a fraction of the work."""
+        last = self._last
+        if last is None or last[0] != pix_fmt or last[1].shape != rgb.shape:
+            return self._planes(rgb, pix_fmt)
+        height, width = rgb.shape[:2]
+        # Compared as the three 16-bit words of each block row's six bytes:
+        # elementwise, much cheaper than reducing over the small axes.
+        words = [np.ascontiguousarray(a).reshape(height, width // 2, 6).view(np.uint16) for a in (rgb, last[1])]
+        differ = words[0] != words[1]
+        differ = differ[..., 0] | differ[..., 1] | differ[..., 2]
+        rows, cols = np.nonzero(differ[0::2] | differ[1::2])
+        if len(rows) * 2 > (height // 2) * (width // 2):
+            return self._planes(rgb, pix_fmt)
+        # The changed blocks side by side, as a picture two pixels high.
+        r2, c2 = np.arange(2)[:, None, None], np.arange(2)[None, None, :]
+        pixel_rows, pixel_cols = 2 * rows[None, :, None] + r2, 2 * cols[None, :, None] + c2
+        strip = rgb[pixel_rows, pixel_cols].reshape(2, 2 * len(rows), 3)
+        y, cb, cr = (plane.copy() for plane in last[2])
+        new_y, new_cb, new_cr = self._planes(strip, pix_fmt)
+        y[pixel_rows, pixel_cols] = new_y.reshape(2, len(rows), 2)
+        cb[rows, cols] = new_cb[0]
+        cr[rows, cols] = new_cr[0]
+        return [y, cb, cr]
+
+    def _planes(self, rgb, pix_fmt: str) -> list:
+        """The Y, Cb and Cr samples of an rgb24 array of even size."""
+        height, width = rgb.shape[:2]
+        (kr, kb), _ = MATRICES[self.matrix]
+        # Each term through a table of its 256 values: the same products as
+        # on the whole picture in floating point, without converting it.
+        fraction = np.arange(256) / 255.0
+        red, green, blue = np.ascontiguousarray(rgb.transpose(2, 0, 1))   # planes index faster
+        y = (kr * fraction)[red] + ((1 - kr - kb) * fraction)[green] + (kb * fraction)[blue]
+        cb = _block_means((fraction[blue] - y) / (2 * (1 - kb)))
+        cr = _block_means((fraction[red] - y) / (2 * (1 - kr)))
+        bits = 10 if pix_fmt.endswith("10le") else 8
+        top = (1 << bits) - 1
+        # Scaled in place (the same operations, without their temporaries).
+        if self.full_range:
+            scales = [(top, 0), (top, 1 << (bits - 1)), (top, 1 << (bits - 1))]
+            unit = 1
+        else:
+            scales = [(219, 16), (224, 128), (224, 128)]
+            unit = 1 << (bits - 8)
+        dtype = np.uint16 if bits > 8 else np.uint8
+        planes = []
+        for samples, (scale, offset) in zip((y, cb, cr), scales):
+            samples *= scale
+            if offset:
+                samples += offset
+            if unit != 1:
+                samples *= unit
+            np.rint(samples, out=samples)
+            np.clip(samples, 0.0, float(top), out=samples)
+            planes.append(samples.astype(dtype))
+        return planes
 
     @property
     def is_default(self) -> bool:
@@ -103,26 +162,43 @@ def hdr10_options(options: dict, metadata) -> dict:
 
 
 class TestPattern:
-    """A short loop of FFmpeg's moving test picture, decoded once."""
+    """A short loop of FFmpeg's moving test picture, each picture decoded
+    once, when the loop first reaches it (a short stream needs few)."""
 
     __test__ = False
 
     def __init__(self, width: int, height: int, fps: int, frames: int = 30):
+        self.width, self.height = width, height
         self.frames = []
-        container = av.open(f"testsrc2=size={width}x{height}:rate={fps}", format="lavfi")
-        try:
-            for frame in container.decode(video=0):
-                self.frames.append(frame.reformat(width=width, height=height, format="yuv420p"))
-                if len(self.frames) >= frames:
-                    break
-        finally:
-            container.close()
+        self._wanted = frames
+        self._container = av.open(f"testsrc2=size={width}x{height}:rate={fps}", format="lavfi")
+        self._decoded = self._container.decode(video=0)
         self.position = 0
+        self._decode_next()
+
+    def _decode_next(self):
+        try:
+            frame = next(self._decoded, None)
+            if frame is not None:
+                self.frames.append(frame.reformat(width=self.width, height=self.height, format="yuv420p"))
+            if frame is None or len(self.frames) >= self._wanted:
+                self.close()
+        except BaseException:
+            self.close()
+            raise
 
     def next(self):
+        if self._container is not None and self.position == len(self.frames):
+            self._decode_next()
         frame = self.frames[self.position % len(self.frames)]
         self.position += 1
         return frame
+
+    def close(self):
+        if self._container is not None:
+            self._decoded = None
+            self._container.close()
+            self._container = None
 
 
 class FileFrames:
@@ -205,6 +281,8 @@ class VideoEncoder:
             self.ctx.encode(None)
         except Exception:
             pass
+        if isinstance(self.pattern, TestPattern):
+            self.pattern.close()
 
 
 class ReplayEncoder:

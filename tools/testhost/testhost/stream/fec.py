@@ -5,6 +5,8 @@ audio blocks use the fixed 4+2 matrix that zfec's systematic code yields,
 so audio parity is produced by zfec itself.
 """
 
+from functools import lru_cache
+
 import numpy as np
 import zfec
 
@@ -38,12 +40,17 @@ AUDIO_DATA_SHARDS = 4
 AUDIO_PARITY_SHARDS = 2
 
 
+@lru_cache(maxsize=1024)
 def cauchy_matrix(data_shards: int, parity_shards: int) -> np.ndarray:
+    """The parity rows for a block shape (read-only: shared by every block of
+    that shape)."""
     if not (1 <= data_shards and 1 <= parity_shards and data_shards + parity_shards <= 255):
         raise ValueError(f"no Cauchy code for {data_shards}+{parity_shards} shards")
     rows = np.arange(parity_shards)[:, None]
     cols = parity_shards + np.arange(data_shards)[None, :]
-    return GF_INV[rows ^ cols]
+    matrix = GF_INV[rows ^ cols]
+    matrix.setflags(write=False)
+    return matrix
 
 
 def encode(matrix, shards) -> list:
@@ -56,17 +63,13 @@ def encode(matrix, shards) -> list:
     if any(len(s) != size for s in shards):
         raise ValueError("data shards differ in length")
     data = np.frombuffer(b"".join(bytes(s) for s in shards), dtype=np.uint8).reshape(data_count, size)
-    out = []
-    for i in range(parity_count):
-        acc = np.zeros(size, dtype=np.uint8)
-        for j in range(data_count):
-            c = matrix[i, j]
-            if c == 1:
-                acc ^= data[j]
-            elif c:
-                acc ^= GF_MUL[c][data[j]]
-        out.append(acc.tobytes())
-    return out
+    # Each data shard goes into every parity row in one gather from the
+    # product rows of its coefficients, its bytes turned into indices once.
+    index = data.astype(np.intp)
+    parity = np.zeros((parity_count, size), dtype=np.uint8)
+    for j in range(data_count):
+        parity ^= GF_MUL[matrix[:, j]].take(index[j], axis=1)
+    return [row.tobytes() for row in parity]
 
 
 def parity_count(data_shards: int, percentage: int) -> int:

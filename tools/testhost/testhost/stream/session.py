@@ -107,12 +107,15 @@ class Negotiated:
     csc_mode: int = 0
 
 
-def _service(host, timeout: float):
-    """One ENet service pass after waiting for the socket. The binding keeps
-    Python's interpreter lock while it services, so the wait happens here,
-    where the other streams' threads can run."""
+def _service(host, timeout: float, bell=None):
+    """One ENet service pass after waiting for the socket (or for a ring of
+    bell, a socket that wakes the wait early). The binding keeps Python's
+    interpreter lock while it services, so the wait happens here, where the
+    other streams' threads can run."""
     try:
-        select.select([host.socket.fileno()], [], [], timeout)
+        ready, _, _ = select.select([host.socket.fileno()] + ([bell] if bell else []), [], [], timeout)
+        if bell in ready:
+            bell.recv(4096)
     except (OSError, ValueError):
         return None
     return host.service(0)
@@ -147,6 +150,7 @@ class StreamHost:
         self._key_frame_wanted = threading.Event()
         self._threads = []
         self._control_out = queue.Queue()
+        self._control_bell = None   # (waiting end, ringing end): a queued message wakes the ENet control loop
         self._client_addr = {}
         self._addr_known = {"audio": threading.Event(), "video": threading.Event()}
         self._rtsp_sequence = 0
@@ -188,6 +192,10 @@ class StreamHost:
         else:
             self.control_host = enet.Host(enet.Address(o.address.encode(), 0), 4, 48, 0, 0)
             self.control_port = self.control_host.address.port
+            self._control_bell = socket.socketpair()
+            for end in self._control_bell:
+                end.setblocking(False)
+                self._sockets.append(end)
             self._spawn("control", self._serve_enet_control)
         if rtsp_endpoint is None:
             rtsp_endpoint = bind_rtsp(self.version, o.address, o.rtsp_port)
@@ -714,7 +722,9 @@ class StreamHost:
             if peer is not None and silence.silent(time.monotonic()):
                 time.sleep(0.01)   # no service: the client's transport sees nothing
                 continue
-            ev = _service(host, 0.002)
+            # Traffic and queued messages wake the wait at once; the time-out
+            # only paces ENet's own timers (pings, resends).
+            ev = _service(host, 0.01, self._control_bell[0])
             while ev is not None and ev.type != enet.EVENT_TYPE_NONE:
                 if ev.type == enet.EVENT_TYPE_CONNECT:
                     peer = ev.peer
@@ -832,6 +842,11 @@ class StreamHost:
         msg_type = self.table.type_of(name)
         flags = enet.PACKET_FLAG_RELIABLE if reliable else 0
         self._control_out.put((msg_type, payload, flags, disconnect_after))
+        if self._control_bell is not None:
+            try:
+                self._control_bell[1].send(b"\0")
+            except OSError:
+                pass   # a full bell has a wake pending; a closed one, a stopped session
         self.events("control_sent", name=name, type=msg_type, length=len(payload))
 
     def send_termination(self, reason: int, long_form: bool = None, disconnect: bool = True):

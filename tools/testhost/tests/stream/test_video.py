@@ -230,6 +230,35 @@ def test_stream_is_made_and_tagged_in_the_asked_matrix_and_range(tmp_path, codec
     assert np.abs(centre - given).max() <= 3, (centre, given)
 
 
+# After a picture of the same size only the changed 2x2 blocks are
+# converted again; each picture must come out as a fresh conversion of it
+# alone would make it, whatever came before.
+@pytest.mark.parametrize("matrix,full_range,pix_fmt", [("bt709", False, "yuv420p"), ("bt601", True, "yuv420p"),
+                                                       ("bt2020", False, "yuv420p10le")])
+def test_conversion_after_earlier_pictures_equals_a_fresh_one(matrix, full_range, pix_fmt):
+    import av
+    import numpy as np
+    from testhost.stream.encoder import Colour, _block_means
+    rng = np.random.default_rng(7)
+    base = rng.integers(0, 256, (48, 64, 3), dtype=np.uint8)
+    pictures = []
+    for changed in (0.0, 0.01, 0.1, 0.0, 0.9):   # none, a few, many, none again, most (converted whole)
+        picture = base.copy()
+        mask = rng.random((48, 64)) < changed
+        picture[mask] = rng.integers(0, 256, (int(mask.sum()), 3), dtype=np.uint8)
+        pictures.append(av.VideoFrame.from_ndarray(picture, format="rgb24"))
+    pictures.append(av.VideoFrame.from_ndarray(base[:16, :32].copy(), format="rgb24"))   # another size
+    running = Colour(matrix, full_range)
+    for picture in pictures:
+        got = running.convert(picture, pix_fmt)
+        fresh = Colour(matrix, full_range).convert(picture, pix_fmt)
+        assert [bytes(p) for p in got.planes] == [bytes(p) for p in fresh.planes]
+        # The 2x2 means are summed in numpy's own order for them.
+        chroma = rng.random((picture.height, picture.width))
+        expected = chroma.reshape(picture.height // 2, 2, picture.width // 2, 2).mean(axis=(1, 3))
+        assert np.array_equal(_block_means(chroma), expected)
+
+
 def test_hdr_stream_is_tagged_hdr10_and_carries_the_values_as_its_own_sei():
     import json
     from testhost.stream.encoder import Colour, VideoEncoder
