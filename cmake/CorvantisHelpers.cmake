@@ -113,8 +113,12 @@ endfunction()
 # scripts/test.sh runs twice as many tests at once as cores, since most
 # tests spend much of their time waiting (a page's animation, a host's
 # answer, a reconnect's clock); a stream counts as two of them, so beside a
-# stream at most as many other tests run as the machine has cores.
-set(CORVANTIS_STREAM_TEST_PROPERTIES RESOURCE_GROUPS "streams:1" PROCESSORS 2)
+# stream at most as many other tests run as the machine has cores. The
+# streams, one after another, are the longest chain of a run on few cores,
+# so their high COST puts them first in CTest's order: otherwise a stream
+# waits until two of the run's places are free at once, which while short
+# tests keep finishing one by one happens only once they are all done.
+set(CORVANTIS_STREAM_TEST_PROPERTIES RESOURCE_GROUPS "streams:1" PROCESSORS 2 COST 1000)
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
 #                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...] [STREAM] [UNITY])
