@@ -110,15 +110,15 @@ endfunction()
 # file (ctest-resources.json, written for the cores the run may use) offers
 # one per two cores, so that no more streams run at once than the machine
 # has cores for (two streams on two busy cores starved the clients' sound).
-# scripts/test.sh runs twice as many tests at once as cores, since most
-# tests spend much of their time waiting (a page's animation, a host's
-# answer, a reconnect's clock); a stream counts as two of them, so beside a
-# stream at most as many other tests run as the machine has cores. The
-# streams, one after another, are the longest chain of a run on few cores,
-# so their high COST puts them first in CTest's order: otherwise a stream
-# waits until two of the run's places are free at once, which while short
-# tests keep finishing one by one happens only once they are all done.
-set(CORVANTIS_STREAM_TEST_PROPERTIES RESOURCE_GROUPS "streams:1" PROCESSORS 2 COST 1000)
+# scripts/test.sh runs one and a half times as many tests at once as cores
+# (since most tests spend much of their time waiting: a page's animation, a
+# host's answer, a reconnect's clock), so beside a stream on two cores two
+# other tests run. The streams, one after another, are the longest chain of
+# a run on few cores, so their high COST puts them first in CTest's order,
+# and each starts as the one before it ends. (A stream counted as two of the
+# run's places waited for two to be free at once, which behind short tests
+# finishing one by one happened only once they were all done.)
+set(CORVANTIS_STREAM_TEST_PROPERTIES RESOURCE_GROUPS "streams:1" COST 1000)
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
 #                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...] [STREAM] [UNITY])
