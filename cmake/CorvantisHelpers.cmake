@@ -110,14 +110,13 @@ endfunction()
 # file (ctest-resources.json, written for the cores the run may use) offers
 # one per two cores, so that no more streams run at once than the machine
 # has cores for (two streams on two busy cores starved the clients' sound).
-# scripts/test.sh runs one and a half times as many tests at once as cores
-# (since most tests spend much of their time waiting: a page's animation, a
-# host's answer, a reconnect's clock), so beside a stream on two cores two
-# other tests run. The streams, one after another, are the longest chain of
-# a run on few cores, so their high COST puts them first in CTest's order,
-# and each starts as the one before it ends. (A stream counted as two of the
-# run's places waited for two to be free at once, which behind short tests
-# finishing one by one happened only once they were all done.)
+# The streams, one after another, are the longest chain of a run on few
+# cores, so their high COST puts them first in CTest's order: each starts as
+# the one before it ends, from the start of the run, instead of waiting
+# behind the other tests. A stream counts as one of CTest's -j processors,
+# so on two cores one other test runs beside it: a stream is short of
+# processor time on busy cores, and two neighbours (one and a half times as
+# many tests as cores) made every stream half as slow again as one did.
 set(CORVANTIS_STREAM_TEST_PROPERTIES RESOURCE_GROUPS "streams:1" COST 1000)
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]

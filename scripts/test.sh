@@ -5,10 +5,10 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 cd build
-# One and a half times as many tests at once as the cores this run may use
-# (nproc counts only those the run is pinned to), and one stream per two
-# cores: the tests declared STREAM (cmake/CorvantisHelpers.cmake) each take
-# one of these "streams" slots, however high -j is set.
+# As many tests at once as the cores this run may use (nproc counts only
+# those the run is pinned to), and one stream per two of them: the tests
+# declared STREAM (cmake/CorvantisHelpers.cmake) each take one of these
+# "streams" slots, however high -j is set.
 cores=$(nproc)
 streams=$(( cores / 2 > 0 ? cores / 2 : 1 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"streams": [{"id": "0", "slots": %d}]}]}\n' \
@@ -19,4 +19,4 @@ printf '{"version": {"major": 1, "minor": 0}, "local": [{"streams": [{"id": "0",
 # no resets the screen saver would blank the screen after ten minutes without
 # input, and every later screen grab would see black.
 exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset -s 0" \
-  ctest --output-on-failure -j"$(( cores + cores / 2 ))" --resource-spec-file ctest-resources.json --timeout 600 "$@"
+  ctest --output-on-failure -j"$cores" --resource-spec-file ctest-resources.json --timeout 600 "$@"
