@@ -373,15 +373,19 @@ TEST_P(TouchpadTransportTest, ContactsTakeTheHostsForm)
     touch(finger(SDL_FINGERDOWN, kPad, 2, 0.6f, 0.2f, 1000));
     drainEvents();
     // Motion goes out without delivery guarantee: the report is repeated
-    // until one of them has reached the host.
+    // until one of them has reached the host, each given a moment to get
+    // there (a busy host logs it late).
     const std::string moved = c.hostFeatures & HOST_FEATURE_TOUCHPAD_FRAMES ? "touchpad_frame 3,3" : "touchpad 3";
+    const auto motionSeen = [&] {
+        const Kinds sent = describe(inputsAfterMarker());
+        return std::count(sent.begin(), sent.end(), moved) >= (moved == "touchpad 3" ? 2 : 1);
+    };
     bool seen = false;
-    for (Uint32 i = 0; i < 20 && !seen; i++) {
+    for (Uint32 i = 0; i < 60 && !seen; i++) {
         touch(finger(SDL_FINGERMOTION, kPad, 1, 0.2f, 0.3f + 0.01f * i, 1010 + i));
         touch(finger(SDL_FINGERMOTION, kPad, 2, 0.6f, 0.3f + 0.01f * i, 1010 + i));
         drainEvents();
-        const Kinds sent = describe(inputsAfterMarker());
-        seen = std::count(sent.begin(), sent.end(), moved) >= (moved == "touchpad 3" ? 2 : 1);
+        seen = standIn->pumpUntil(motionSeen, 250);
     }
     EXPECT_TRUE(seen) << "no motion reached the host";
     touch(finger(SDL_FINGERUP, kPad, 2, 0.6f, 0.3f, 2000));
